@@ -1,0 +1,14 @@
+// A fault of the emulated PC: the program did something the machine refuses
+// (an access through a null or unknown selector, past a segment limit, or to
+// memory the machine does not have). As on a real machine without a handler,
+// the program stops; here with a message naming the fault and status 3.
+#pragma once
+#include <string>
+
+namespace emu {
+
+constexpr int kFaultExitStatus = 3;
+
+[[noreturn]] void fault(const std::string& what);
+
+}  // namespace emu

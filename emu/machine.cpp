@@ -1,0 +1,56 @@
+#include "emu/machine.h"
+
+#include "platform/pc_constants.h"
+
+namespace emu {
+
+Machine::Machine() { reset(); }
+
+void Machine::reset() {
+    trace.enable(false);
+    trace.clear();
+    memory.reset();
+    clock.reset();
+    cmos.reset();
+    console.reset();
+    video.reset();
+    descriptors.reset();
+    memory.update_fast_path();
+}
+
+void Machine::set_tracing(bool on) {
+    trace.enable(on);
+    memory.update_fast_path();
+}
+
+void Machine::dispatch(uint8_t number, Registers& r) {
+    switch (number) {
+    case INT_VIDEO_BIOS: video.int_10(r); break;
+    case INT_DOS: dos.int_21(r); break;
+    case INT_DPMI: dpmi.int_31(r); break;
+    default: break;
+    }
+}
+
+void Machine::interrupt(uint8_t number, Registers& r) {
+    const Registers in = r;
+    dispatch(number, r);
+    trace.interrupt(number, in, r);
+}
+
+void Machine::simulate_real_mode_interrupt(uint8_t number, Registers& r) {
+    Registers call{};
+    call.set_ax(DPMI_SIMULATE_REAL_MODE_INTERRUPT);
+    call.ebx = number;
+    const Registers in = call;
+    interrupt(number, r);
+    call.set_carry(false);
+    trace.interrupt(INT_DPMI, in, call);
+}
+
+Machine& machine() {
+    static Machine the_machine;
+    return the_machine;
+}
+
+}  // namespace emu

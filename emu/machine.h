@@ -1,0 +1,56 @@
+// The emulated PC: one object that owns every device, the interrupt dispatch
+// and the switch for tracing. The host process has exactly one, machine().
+#pragma once
+#include <cstdint>
+
+#include "emu/clock.h"
+#include "emu/cmos.h"
+#include "emu/console.h"
+#include "emu/descriptors.h"
+#include "emu/dos.h"
+#include "emu/dpmi.h"
+#include "emu/memory.h"
+#include "emu/port_bus.h"
+#include "emu/registers.h"
+#include "emu/trace.h"
+#include "emu/video_bios.h"
+
+namespace emu {
+
+class Machine {
+public:
+    Machine();
+
+    // Power-on state: memory zeroed, CMOS defaults, text mode, host clock,
+    // no descriptors, tracing off and the log empty.
+    void reset();
+
+    // Records ports, interrupts, stores and console output into trace().
+    void set_tracing(bool on);
+
+    // A software interrupt. One with no handler returns the registers unchanged,
+    // as an IRET stub would.
+    void interrupt(uint8_t number, Registers& r);
+
+    // DPMI function 0300h: the interrupt is reflected to real mode with `r` as
+    // the real-mode register structure.
+    void simulate_real_mode_interrupt(uint8_t number, Registers& r);
+
+    Trace trace;
+    Memory memory{trace};
+    Clock clock;
+    Cmos cmos;
+    PortBus ports{trace, cmos};
+    Console console{trace};
+    VideoBios video{memory, console};
+    Dos dos{clock};
+    DescriptorTable descriptors;
+    Dpmi dpmi{descriptors};
+
+private:
+    void dispatch(uint8_t number, Registers& r);
+};
+
+Machine& machine();
+
+}  // namespace emu

@@ -1,0 +1,23 @@
+// The I/O port bus: byte ports routed to the device that answers them. A port
+// that nothing answers reads FFh and ignores writes, as on an open ISA bus.
+#pragma once
+#include <cstdint>
+
+#include "emu/cmos.h"
+#include "emu/trace.h"
+
+namespace emu {
+
+class PortBus {
+public:
+    PortBus(Trace& trace, Cmos& cmos) : trace_(trace), cmos_(cmos) {}
+
+    void out(uint16_t port, uint8_t value);
+    uint8_t in(uint16_t port);
+
+private:
+    Trace& trace_;
+    Cmos& cmos_;
+};
+
+}  // namespace emu

@@ -1,0 +1,26 @@
+#include "emu/video_bios.h"
+
+#include <cstring>
+
+#include "platform/pc_constants.h"
+
+namespace emu {
+
+void VideoBios::int_10(Registers& r) {
+    if (r.ah() != 0x00) return;
+    const bool clear = (r.al() & VIDEO_MODE_NO_CLEAR) == 0;
+    mode_ = r.al() & 0x7F;
+    if (!clear) return;
+    if (mode_ == kMode13h) {
+        std::memset(memory_.bytes() + VIDEO_LINEAR_BASE, 0, 0x10000);
+    } else if (mode_ == kTextMode) {
+        uint8_t* cells = memory_.bytes() + Memory::linear(TEXT_SEGMENT, 0);
+        for (unsigned i = 0; i < 80 * 25; ++i) {
+            cells[2 * i] = ' ';
+            cells[2 * i + 1] = 0x07;
+        }
+        console_.clear_screen();
+    }
+}
+
+}  // namespace emu

@@ -1,0 +1,30 @@
+// Interrupt 10h, the video BIOS: function 00h sets a video mode. Mode 13h and
+// text mode 3 are modelled; both clear the new mode's display memory unless
+// bit 7 of AL asks the BIOS not to.
+#pragma once
+#include <cstdint>
+
+#include "emu/console.h"
+#include "emu/memory.h"
+#include "emu/registers.h"
+
+namespace emu {
+
+class VideoBios {
+public:
+    static constexpr uint8_t kMode13h = 0x13;
+    static constexpr uint8_t kTextMode = 0x03;
+
+    VideoBios(Memory& memory, Console& console) : memory_(memory), console_(console) {}
+
+    void reset() { mode_ = kTextMode; }
+    void int_10(Registers& r);
+    uint8_t mode() const { return mode_; }
+
+private:
+    Memory& memory_;
+    Console& console_;
+    uint8_t mode_ = kTextMode;
+};
+
+}  // namespace emu

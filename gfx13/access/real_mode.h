@@ -1,0 +1,23 @@
+// Large and small model: every access carries its own segment, as a far
+// address A000h:offset in one 32-bit value. Nothing to establish.
+#pragma once
+#include <cstdint>
+
+#include "gfx13/gfx13.h"
+#include "platform/pc_constants.h"
+
+namespace frame {
+
+using offset_t = uint16_t;
+using unit_t = uint16_t;
+using native_t = int16_t;
+
+constexpr uint32_t kFarBase = uint32_t(VIDEO_SEGMENT) << 16;
+
+inline unit_t fill_value(uint8_t colour) { return uint16_t(colour * 0x0101u); }
+
+inline void establish() {}
+
+inline void store_unit(offset_t offset, unit_t value) { far_pokew(kFarBase + offset, value); }
+
+}  // namespace frame

@@ -1,0 +1,73 @@
+/* gfx13: drawing straight into the VGA frame buffer in mode 13h
+ * (320 x 200, 256 colours). Link one target's library; the target decides the
+ * address form of the access operations below. */
+#ifndef GFX13_H
+#define GFX13_H
+#include <stdint.h>
+
+#include "platform/target.h"
+
+#define SCREEN_WIDTH 320
+#define SCREEN_HEIGHT 200
+#define FRAME_BYTES 64000u
+#define BENCH_FRAMES 2550u
+#define PALETTE_ENTRIES 255
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Video memory access. The address is a linear address (pm32), a segment:offset
+ * value in one 32-bit word (large, small), or segment and offset (int). */
+#if GFX13_SPLIT_FAR_ADDRESS
+void far_pokeb(uint16_t segment, uint16_t offset, uint8_t value);
+void far_pokew(uint16_t segment, uint16_t offset, uint16_t value);
+uint8_t far_peekb(uint16_t segment, uint16_t offset);
+uint16_t far_peekw(uint16_t segment, uint16_t offset);
+#else
+void far_pokeb(uint32_t address, uint8_t value);
+void far_pokew(uint32_t address, uint16_t value);
+uint8_t far_peekb(uint32_t address);
+uint16_t far_peekw(uint32_t address);
+#endif
+#if GFX13_HAS_FAR_LONG
+void far_pokel(uint32_t address, uint32_t value);
+uint32_t far_peekl(uint32_t address);
+#endif
+
+/* Screen mode and clear. */
+void set_mode13(void);
+void set_textmode(void);
+void clear_screen(uint8_t colour);
+
+/* Pixels. The _ns forms rely on access already established (pm32: FS holds
+ * linear_selector); put_pixel and get_pixel establish it themselves. */
+void put_pixel(uint16_t x, uint16_t y, uint8_t colour);
+uint8_t get_pixel(uint16_t x, uint16_t y);
+void put_pixel_ns(uint16_t x, uint16_t y, uint8_t colour);
+uint8_t get_pixel_ns(uint16_t x, uint16_t y);
+
+/* Lines. draw_hline and draw_vline take their fixed coordinate first. */
+void draw_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour);
+void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour);
+void draw_vline(uint16_t x, uint16_t y1, uint16_t y2, uint8_t colour);
+
+/* Rectangles, given by two opposite corners in any order. */
+void draw_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour);
+void fill_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour);
+
+/* Circles. */
+void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour);
+void fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour);
+
+/* Palette: a shadow of DAC registers 0 to 254, red, green, blue per entry. */
+extern uint8_t palette[PALETTE_ENTRIES][3];
+void set_palette_entry(uint8_t index);
+void set_palette(void);
+void get_palette_entry(uint8_t index);
+void get_palette(void);
+
+#ifdef __cplusplus
+}
+#endif
+#endif

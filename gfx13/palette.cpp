@@ -1,0 +1,1 @@
+// Filled in by the drawing and palette work.

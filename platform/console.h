@@ -1,0 +1,14 @@
+/* Formatted output to the console (DOS standard output). */
+#ifndef GFX13_PLATFORM_CONSOLE_H
+#define GFX13_PLATFORM_CONSOLE_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+#ifdef __cplusplus
+}
+#endif
+#endif

@@ -1,0 +1,60 @@
+/* Named constants of the PC platform that gfx13 relies on: interrupt numbers,
+ * service function codes, I/O ports and CMOS registers. Shared by the library's
+ * platform layer and by the emulated PC that answers it on a host build. */
+#ifndef GFX13_PLATFORM_PC_CONSTANTS_H
+#define GFX13_PLATFORM_PC_CONSTANTS_H
+
+/* Software interrupts. */
+#define INT_VIDEO_BIOS 0x10
+#define INT_DOS 0x21
+#define INT_DPMI 0x31
+#define INT_MOUSE 0x33
+
+/* Video BIOS, function 00h (set video mode) with the mode in AL. */
+#define VIDEO_SET_MODE_13H 0x0013
+#define VIDEO_SET_MODE_TEXT 0x0003
+#define VIDEO_MODE_NO_CLEAR 0x80
+
+/* DOS services (AH). */
+#define DOS_GET_DATE 0x2A
+#define DOS_GET_TIME 0x2C
+
+/* DPMI host services (AX). */
+#define DPMI_ALLOCATE_DESCRIPTORS 0x0000
+#define DPMI_FREE_DESCRIPTOR 0x0001
+#define DPMI_SET_SEGMENT_LIMIT 0x0008
+#define DPMI_SIMULATE_REAL_MODE_INTERRUPT 0x0300
+#define DPMI_ERROR_DESCRIPTOR_UNAVAILABLE 0x8011
+#define DPMI_ERROR_INVALID_SELECTOR 0x8022
+
+/* Mouse driver services (AX). */
+#define MOUSE_RESET 0x0000
+#define MOUSE_SHOW_CURSOR 0x0001
+#define MOUSE_HIDE_CURSOR 0x0002
+#define MOUSE_GET_POSITION 0x0003
+#define MOUSE_INSTALLED 0xFFFF
+
+/* CMOS of the real-time clock. */
+#define PORT_CMOS_INDEX 0x70
+#define PORT_CMOS_DATA 0x71
+#define CMOS_NMI_DISABLE 0x80
+#define CMOS_BASE_MEMORY_LOW 0x15
+#define CMOS_BASE_MEMORY_HIGH 0x16
+#define CMOS_EXTENDED_MEMORY_LOW 0x17
+#define CMOS_EXTENDED_MEMORY_HIGH 0x18
+
+/* VGA DAC. */
+#define PORT_DAC_PIXEL_MASK 0x3C6
+#define PORT_DAC_READ_INDEX 0x3C7
+#define PORT_DAC_WRITE_INDEX 0x3C8
+#define PORT_DAC_DATA 0x3C9
+
+/* Real-mode memory. */
+#define VIDEO_SEGMENT 0xA000
+#define VIDEO_LINEAR_BASE 0xA0000UL
+#define TEXT_SEGMENT 0xB800
+
+/* The programmable interval timer's input clock. */
+#define PIT_TICKS_PER_SECOND 1193180
+
+#endif

@@ -1,0 +1,45 @@
+/* 16-bit real mode without floating point: the interrupt call takes only the
+ * interrupt number and works on one program-wide block, and ports are reached
+ * through the run time's port routines. */
+#ifndef GFX13_PLATFORM_TARGETS_INT_H
+#define GFX13_PLATFORM_TARGETS_INT_H
+#include <stdint.h>
+
+#include "platform/registers.h"
+
+#define GFX13_TARGET_NAME "int"
+#define GFX13_PROTECTED_MODE 0
+#define GFX13_SPLIT_FAR_ADDRESS 1
+#define GFX13_HAS_FAR_LONG 0
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Loaded before every interrupt and overwritten with its results after. */
+extern struct intr_regs intr_block;
+void intr_call(uint8_t number);
+
+void port_write(uint16_t port, uint8_t value);
+uint16_t port_read(uint16_t port); /* the byte read, upper half 0 */
+
+#ifdef __cplusplus
+}
+
+#include "platform/interrupt_result.h"
+
+namespace platform {
+
+// Only AX is loaded: the other registers still hold the previous call's results.
+inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
+    intr_block.ax = ax;
+    intr_call(number);
+    return {intr_block.ax, intr_block.bx, intr_block.cx, intr_block.dx};
+}
+
+inline void port_out(uint16_t port, uint8_t value) { port_write(port, value); }
+inline uint8_t port_in(uint16_t port) { return uint8_t(port_read(port)); }
+
+}  // namespace platform
+#endif
+#endif

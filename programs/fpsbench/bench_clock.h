@@ -1,0 +1,28 @@
+// The benchmark's clock and report, one implementation per target.
+#pragma once
+#include <cstdint>
+
+namespace fpsbench {
+
+// A reading in the form of the target's clock: ticks (pm32), seconds since
+// 1970 (large, small) or the DOS time of day (int).
+struct Reading {
+    int64_t count;
+    uint16_t hours, minutes, seconds;
+};
+
+class Clock {
+public:
+    Reading read();
+
+private:
+    bool started_ = false;  // pm32: the first reading starts the count
+    int64_t origin_ = 0;
+};
+
+// Whether the run can start at all; reports why not on standard error.
+bool ready();
+
+void print_report(const Reading& start, const Reading& end);
+
+}  // namespace fpsbench

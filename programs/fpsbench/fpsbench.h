@@ -1,0 +1,3 @@
+#pragma once
+
+extern "C" int fpsbench_main(int argc, char** argv);

@@ -1,0 +1,34 @@
+// Protected mode: a tick clock at the PIT's 1,193,180 Hz and a floating-point rate.
+#include <cstdio>
+
+#include "gfx13/gfx13.h"
+#include "platform/console.h"
+#include "platform/pc_constants.h"
+#include "platform/tick_clock.h"
+#include "programs/fpsbench/bench_clock.h"
+
+namespace fpsbench {
+
+Reading Clock::read() {
+    const int64_t now = tick_clock_read();
+    if (!started_) {
+        started_ = true;
+        origin_ = now;
+    }
+    return {now - origin_, 0, 0, 0};
+}
+
+bool ready() {
+    if (linear_selector != 0) return true;
+    std::fprintf(stderr, "fpsbench: no frame selector: the DPMI host refused to allocate a descriptor\n");
+    return false;
+}
+
+void print_report(const Reading& start, const Reading& end) {
+    const int64_t elapsed = end.count - start.count;
+    const double seconds = double(elapsed) / double(PIT_TICKS_PER_SECOND);
+    const double rate = double(BENCH_FRAMES) / seconds;
+    console_printf("%f FPS\n", rate);
+}
+
+}  // namespace fpsbench
