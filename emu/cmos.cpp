@@ -26,7 +26,11 @@ uint16_t Cmos::host_extended_kb() {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long page_size = sysconf(_SC_PAGE_SIZE);
     if (pages <= 0 || page_size <= 0) return 0;
-    const unsigned long long total_kb = (unsigned long long)pages * (unsigned long long)page_size / 1024;
+    return extended_kb_of((unsigned long long)pages * (unsigned long long)page_size);
+}
+
+uint16_t Cmos::extended_kb_of(unsigned long long total_bytes) {
+    const unsigned long long total_kb = total_bytes / 1024;
     if (total_kb <= 1024) return 0;
     const unsigned long long above = total_kb - 1024;
     return above > 0xFFFF ? uint16_t(0xFFFF) : uint16_t(above);

@@ -23,6 +23,7 @@ public:
 
     // The host's RAM above 1 MB in KB, capped where the BIOS's 16-bit register pair caps it.
     static uint16_t host_extended_kb();
+    static uint16_t extended_kb_of(unsigned long long total_bytes);
 
 private:
     uint8_t index_ = 0;

@@ -18,8 +18,8 @@ void Machine::reset() {
     memory.update_fast_path();
 }
 
-void Machine::set_tracing(bool on) {
-    trace.enable(on);
+void Machine::set_tracing(bool on, bool with_stores) {
+    trace.enable(on, with_stores);
     memory.update_fast_path();
 }
 

@@ -25,8 +25,9 @@ public:
     // no descriptors, tracing off and the log empty.
     void reset();
 
-    // Records ports, interrupts, stores and console output into trace().
-    void set_tracing(bool on);
+    // Records ports, interrupts, console output and (unless told otherwise)
+    // memory stores into trace(). Tracing stores slows every store down.
+    void set_tracing(bool on, bool with_stores = true);
 
     // A software interrupt. One with no handler returns the registers unchanged,
     // as an IRET stub would.

@@ -17,7 +17,7 @@ void Memory::reset() {
 void Memory::update_fast_path() {
     uint32_t end = kSize;
     if (watching_) end = watch_lo_;
-    if (trace_.enabled()) end = 0;
+    if (trace_.stores_enabled()) end = 0;
     fast_end_ = end;
 }
 

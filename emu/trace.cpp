@@ -20,7 +20,7 @@ void Trace::interrupt(uint8_t number, const Registers& in, const Registers& out)
 }
 
 void Trace::store(uint32_t linear, uint8_t width, uint32_t value) {
-    if (enabled_) stores_.push_back({next_seq_++, linear, width, value});
+    if (stores_enabled()) stores_.push_back({next_seq_++, linear, width, value});
 }
 
 void Trace::console(const std::string& text) {

@@ -45,7 +45,11 @@ struct ConsoleWrite {
 class Trace {
 public:
     bool enabled() const { return enabled_; }
-    void enable(bool on) { enabled_ = on; }
+    bool stores_enabled() const { return enabled_ && stores_enabled_; }
+    void enable(bool on, bool with_stores = true) {
+        enabled_ = on;
+        stores_enabled_ = with_stores;
+    }
     void clear();
 
     void port(bool write, uint16_t port, uint8_t value);
@@ -62,6 +66,7 @@ public:
 
 private:
     bool enabled_ = false;
+    bool stores_enabled_ = true;
     uint64_t next_seq_ = 0;
     std::vector<PortAccess> ports_;
     std::vector<InterruptCall> interrupts_;
