@@ -27,7 +27,9 @@ bool ready() {
 void print_report(const Reading& start, const Reading& end) {
     const int64_t elapsed = end.count - start.count;
     const double seconds = double(elapsed) / double(PIT_TICKS_PER_SECOND);
-    const double rate = double(BENCH_FRAMES) / seconds;
+    // A run too short for the clock to see would print "inf"; report the
+    // dividend instead, as the whole-second builds do.
+    const double rate = elapsed > 0 ? double(BENCH_FRAMES) / seconds : double(BENCH_FRAMES);
     console_printf("%f FPS\n", rate);
 }
 
