@@ -1,0 +1,180 @@
+// The frame-rate benchmark end to end over the emulated PC, its clock driven by
+// the machine's fake time source: the clears take exactly the time a case
+// gives, because the clock moves on when the last clear writes the frame's
+// last byte.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "machine_fixture.h"
+#include "programs/fpsbench/bench_clock.h"
+#include "programs/fpsbench/fpsbench.h"
+#include "target_address.h"
+
+namespace {
+
+constexpr int64_t kSecond = emu::Clock::kNanosPerSecond;
+
+class FpsbenchTest : public MachineTest {
+protected:
+    // Runs the program from `start`; the 2550 clears take `elapsed` nanoseconds.
+    std::string run(int64_t start, int64_t elapsed, int* status = nullptr) {
+        m().clock.use_fake(start);
+        int clears = 0;
+        m().memory.watch(VIDEO_LINEAR_BASE + FRAME_BYTES - 1, VIDEO_LINEAR_BASE + FRAME_BYTES - 1,
+                         [&, elapsed](const emu::Store&) {
+                             if (++clears == int(BENCH_FRAMES)) m().clock.advance(elapsed);
+                         });
+        char name[] = "fpsbench";
+        char* argv[] = {name, nullptr};
+        const int result = fpsbench_main(1, argv);
+        if (status) *status = result;
+        EXPECT_EQ(clears, int(BENCH_FRAMES)) << "one store per clear reaches the frame's last byte";
+        return m().console.screen();
+    }
+};
+
+std::string int_report(unsigned low, unsigned high, unsigned closest) {
+    return "In range of " + std::to_string(low) + " FPS to " + std::to_string(high) + " FPS\nProbably closest to " +
+           std::to_string(closest) + " FPS\nSorry. Inaccuracy due to MC's lack of float types\n";
+}
+
+struct Case {
+    const char* name;
+    int64_t start;
+    int64_t elapsed;
+    std::string pm32, calendar, dos_time;
+};
+
+const int64_t morning = emu::Clock::nanos_from(2026, 12, 22, 10, 59, 58);
+const int64_t before_midnight = emu::Clock::nanos_from(2026, 12, 22, 23, 59, 58);
+
+const Case cases[] = {
+    {"five_seconds_over_the_hour", morning, 5 * kSecond, "510.000000 FPS\n", "510.000000 FPS\n", int_report(425, 637, 510)},
+    {"seven_seconds", morning, 7 * kSecond, "364.285714 FPS\n", "364.000000 FPS\n", int_report(318, 425, 364)},
+    {"two_seconds", morning, 2 * kSecond, "1275.000000 FPS\n", "1275.000000 FPS\n", int_report(850, 2550, 1275)},
+    {"three_seconds", morning, 3 * kSecond, "850.000000 FPS\n", "850.000000 FPS\n", int_report(637, 1275, 850)},
+    {"ten_seconds", morning, 10 * kSecond, "255.000000 FPS\n", "255.000000 FPS\n", int_report(231, 283, 255)},
+    {"one_second_of_ticks", morning, kSecond, "2550.000000 FPS\n", "2550.000000 FPS\n", int_report(1275, 2550, 2550)},
+    {"no_time_at_all", morning, 0, "2550.000000 FPS\n", "2550.000000 FPS\n", int_report(2550, 2550, 2550)},
+    {"frames_as_seconds", morning, 2550 * kSecond, "1.000000 FPS\n", "1.000000 FPS\n", int_report(0, 1, 1)},
+    {"past_frames_as_seconds", morning, 2551 * kSecond, "0.999608 FPS\n", "0.000000 FPS\n", int_report(0, 1, 0)},
+    // The time of day wraps at midnight; the tick count and the calendar do not.
+    {"across_midnight", before_midnight, 5 * kSecond, "510.000000 FPS\n", "510.000000 FPS\n", int_report(0, 0, 0)},
+};
+
+TEST_F(FpsbenchTest, ReportsTheRateInTheTargetsForm) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::host_start();
+        m().console.echo_to_host(false);
+        int status = -1;
+        const std::string report = run(c.start, c.elapsed, &status);
+        const std::string& expected = target::protected_mode ? c.pm32 : target::name == "int" ? c.dos_time : c.calendar;
+        EXPECT_EQ(report, expected);
+        EXPECT_EQ(status, 0);
+    }
+}
+
+TEST_F(FpsbenchTest, ClearsWithTheFrameCountersLowByte) {
+    std::vector<uint8_t> colours;
+    m().memory.watch(VIDEO_LINEAR_BASE, VIDEO_LINEAR_BASE,
+                     [&](const emu::Store& s) { colours.push_back(uint8_t(s.value)); });
+    char name[] = "fpsbench";
+    char* argv[] = {name, nullptr};
+    ASSERT_EQ(fpsbench_main(1, argv), 0);
+    ASSERT_EQ(colours.size(), BENCH_FRAMES);
+    for (unsigned i = 0; i < BENCH_FRAMES; ++i) ASSERT_EQ(colours[i], i & 0xFF) << "frame " << i;
+    EXPECT_EQ(colours[255], 255);
+    EXPECT_EQ(colours[256], 0);
+    EXPECT_EQ(colours.back(), 245);
+    // The switch back to text mode leaves the graphics frame as the last clear left it.
+    for (uint32_t i = 0; i < FRAME_BYTES; ++i) ASSERT_EQ(frame()[i], 245) << i;
+}
+
+TEST_F(FpsbenchTest, TimesOnlyTheClearsAndPrintsAfterTheSwitchBack) {
+    m().clock.use_fake(morning);
+    m().set_tracing(true, /*with_stores=*/false);
+    char name[] = "fpsbench";
+    char* argv[] = {name, nullptr};
+    ASSERT_EQ(fpsbench_main(1, argv), 0);
+
+    // Every event of the run in order: video BIOS calls, clock readings, output.
+    std::vector<std::string> events;
+    uint64_t mode3_seq = 0;
+    for (const emu::InterruptCall& c : m().trace.interrupts()) {
+        if (c.number == INT_VIDEO_BIOS) events.push_back(c.in.ax() == 0x13 ? "mode13" : "mode3");
+        if (c.number == INT_VIDEO_BIOS && c.in.ax() == 0x03) mode3_seq = c.seq;
+        if (c.number == INT_DOS) events.push_back("clock");
+    }
+    ASSERT_EQ(m().trace.console_writes().size() >= 1, true);
+    for (const emu::ConsoleWrite& w : m().trace.console_writes()) EXPECT_GT(w.seq, mode3_seq);
+
+    if (target::protected_mode) {
+        // The tick clock is no interrupt; only the two switches reach the BIOS.
+        EXPECT_EQ(events, (std::vector<std::string>{"mode13", "mode3"}));
+    } else if (target::name == "int") {
+        EXPECT_EQ(events, (std::vector<std::string>{"mode13", "clock", "clock", "mode3"}));
+    } else {
+        // Date, time and date again for each of the two readings.
+        EXPECT_EQ(events, (std::vector<std::string>{"mode13", "clock", "clock", "clock", "clock", "clock", "clock",
+                                                    "mode3"}));
+    }
+}
+
+TEST_F(FpsbenchTest, ArgumentsChangeNothing) {
+    const std::string plain = run(morning, 3 * kSecond);
+    platform::host_start();
+    m().console.echo_to_host(false);
+    m().clock.use_fake(morning);
+    int clears = 0;
+    m().memory.watch(VIDEO_LINEAR_BASE + FRAME_BYTES - 1, VIDEO_LINEAR_BASE + FRAME_BYTES - 1, [&](const emu::Store&) {
+        if (++clears == int(BENCH_FRAMES)) m().clock.advance(3 * kSecond);
+    });
+    char a0[] = "fpsbench", a1[] = "--fast", a2[] = "99";
+    char* argv[] = {a0, a1, a2, nullptr};
+    EXPECT_EQ(fpsbench_main(3, argv), 0);
+    EXPECT_EQ(m().console.screen(), plain);
+}
+
+TEST_F(FpsbenchTest, ClockReadingsHaveTheTargetsForm) {
+    m().clock.use_fake(emu::Clock::nanos_from(2026, 12, 22, 10, 59, 58));
+    fpsbench::Clock clock;
+    const fpsbench::Reading first = clock.read();
+    m().clock.advance(kSecond + kSecond / 2);
+    const fpsbench::Reading second = clock.read();
+    if (target::protected_mode) {
+        EXPECT_EQ(first.count, 0) << "the first reading starts the count";
+        EXPECT_EQ(second.count, PIT_TICKS_PER_SECOND * 3 / 2);
+    } else if (target::name == "int") {
+        EXPECT_EQ(first.hours, 10);
+        EXPECT_EQ(first.minutes, 59);
+        EXPECT_EQ(first.seconds, 58);
+        EXPECT_EQ(second.hours, 10);
+        EXPECT_EQ(second.minutes, 59);
+        EXPECT_EQ(second.seconds, 59);
+    } else {
+        EXPECT_EQ(first.count, 1797937198);  // 2026-12-22 10:59:58
+        EXPECT_EQ(second.count, 1797937199);
+    }
+}
+
+#if GFX13_PROTECTED_MODE
+TEST_F(FpsbenchTest, StopsBeforeTheDisplayIsSwitchedWhenNoSelectorCouldBeMade) {
+    platform::host_stop();
+    m().descriptors.refuse_allocations(true);
+    platform::target_start();
+    m().set_tracing(true);
+    ::testing::internal::CaptureStderr();
+    char name[] = "fpsbench";
+    char* argv[] = {name, nullptr};
+    const int status = fpsbench_main(1, argv);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(err, "fpsbench: no frame selector: the DPMI host refused to allocate a descriptor\n");
+    EXPECT_TRUE(m().trace.interrupts().empty()) << "the display was never switched";
+    EXPECT_TRUE(m().trace.console_writes().empty());
+}
+#endif
+
+}  // namespace
