@@ -12,9 +12,11 @@ void Machine::reset() {
     memory.reset();
     clock.reset();
     cmos.reset();
+    dac.reset();
     console.reset();
     video.reset();
     descriptors.reset();
+    mouse.reset();
     memory.update_fast_path();
 }
 
@@ -28,6 +30,7 @@ void Machine::dispatch(uint8_t number, Registers& r) {
     case INT_VIDEO_BIOS: video.int_10(r); break;
     case INT_DOS: dos.int_21(r); break;
     case INT_DPMI: dpmi.int_31(r); break;
+    case INT_MOUSE: mouse.int_33(r); break;
     default: break;
     }
 }
@@ -46,6 +49,15 @@ void Machine::simulate_real_mode_interrupt(uint8_t number, Registers& r) {
     interrupt(number, r);
     call.set_carry(false);
     trace.interrupt(INT_DPMI, in, call);
+}
+
+std::vector<DacColour> Machine::display() const {
+    std::vector<DacColour> image;
+    if (video.mode() != VideoBios::kMode13h) return image;
+    const uint8_t* frame = memory.bytes() + VIDEO_LINEAR_BASE;
+    image.reserve(kDisplayWidth * kDisplayHeight);
+    for (unsigned i = 0; i < kDisplayWidth * kDisplayHeight; ++i) image.push_back(dac.shown_colour(frame[i]));
+    return image;
 }
 
 Machine& machine() {

@@ -2,6 +2,7 @@
 // and the switch for tracing. The host process has exactly one, machine().
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "emu/clock.h"
 #include "emu/cmos.h"
@@ -10,9 +11,11 @@
 #include "emu/dos.h"
 #include "emu/dpmi.h"
 #include "emu/memory.h"
+#include "emu/mouse_driver.h"
 #include "emu/port_bus.h"
 #include "emu/registers.h"
 #include "emu/trace.h"
+#include "emu/vga_dac.h"
 #include "emu/video_bios.h"
 
 namespace emu {
@@ -21,8 +24,9 @@ class Machine {
 public:
     Machine();
 
-    // Power-on state: memory zeroed, CMOS defaults, text mode, host clock,
-    // no descriptors, tracing off and the log empty.
+    // Power-on state: memory zeroed, CMOS defaults, text mode, DAC black with
+    // the pixel mask open, a mouse driver loaded, host clock, no descriptors,
+    // tracing off and the log empty.
     void reset();
 
     // Records ports, interrupts, console output and (unless told otherwise)
@@ -41,12 +45,20 @@ public:
     Memory memory{trace};
     Clock clock;
     Cmos cmos;
-    PortBus ports{trace, cmos};
+    VgaDac dac;
+    PortBus ports{trace, cmos, dac};
     Console console{trace};
     VideoBios video{memory, console};
     Dos dos{clock};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
+    MouseDriver mouse;
+
+    static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
+
+    // What the monitor shows in mode 13h: each frame byte through the pixel mask
+    // and the DAC, row by row. Empty in any other mode.
+    std::vector<DacColour> display() const;
 
 private:
     void dispatch(uint8_t number, Registers& r);

@@ -9,6 +9,10 @@ void PortBus::out(uint16_t port, uint8_t value) {
     switch (port) {
     case PORT_CMOS_INDEX: cmos_.write_70(value); break;
     case PORT_CMOS_DATA: cmos_.write_71(value); break;
+    case PORT_DAC_PIXEL_MASK: dac_.write_3c6(value); break;
+    case PORT_DAC_READ_INDEX: dac_.write_3c7(value); break;
+    case PORT_DAC_WRITE_INDEX: dac_.write_3c8(value); break;
+    case PORT_DAC_DATA: dac_.write_3c9(value); break;
     default: break;
     }
 }
@@ -17,6 +21,10 @@ uint8_t PortBus::in(uint16_t port) {
     uint8_t value = 0xFF;
     switch (port) {
     case PORT_CMOS_DATA: value = cmos_.read_71(); break;
+    case PORT_DAC_PIXEL_MASK: value = dac_.read_3c6(); break;
+    case PORT_DAC_READ_INDEX: value = dac_.read_3c7(); break;
+    case PORT_DAC_WRITE_INDEX: value = dac_.read_3c8(); break;
+    case PORT_DAC_DATA: value = dac_.read_3c9(); break;
     default: break;
     }
     trace_.port(false, port, value);

@@ -5,12 +5,13 @@
 
 #include "emu/cmos.h"
 #include "emu/trace.h"
+#include "emu/vga_dac.h"
 
 namespace emu {
 
 class PortBus {
 public:
-    PortBus(Trace& trace, Cmos& cmos) : trace_(trace), cmos_(cmos) {}
+    PortBus(Trace& trace, Cmos& cmos, VgaDac& dac) : trace_(trace), cmos_(cmos), dac_(dac) {}
 
     void out(uint16_t port, uint8_t value);
     uint8_t in(uint16_t port);
@@ -18,6 +19,7 @@ public:
 private:
     Trace& trace_;
     Cmos& cmos_;
+    VgaDac& dac_;
 };
 
 }  // namespace emu

@@ -1,0 +1,59 @@
+#include "emu/mouse_driver.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "platform/pc_constants.h"
+
+namespace emu {
+
+void MouseDriver::reset() {
+    installed_ = true;
+    buttons_ = 0;
+    Registers ignored;
+    reset_driver(ignored);
+}
+
+void MouseDriver::set_position(uint16_t x, uint16_t y) {
+    x_ = std::min(x, max_x_);
+    y_ = std::min(y, max_y_);
+}
+
+void MouseDriver::set_limits(uint16_t max_x, uint16_t max_y) {
+    max_x_ = max_x;
+    max_y_ = max_y;
+    set_position(x_, y_);
+}
+
+// The buttons are the hardware's and stay as they are.
+void MouseDriver::reset_driver(Registers& r) {
+    max_x_ = kMaxX;
+    max_y_ = kMaxY;
+    x_ = kCentreX;
+    y_ = kCentreY;
+    cursor_counter_ = -1;
+    r.set_ax(MOUSE_INSTALLED);
+    r.set_bx(kButtonCount);
+}
+
+void MouseDriver::int_33(Registers& r) {
+    if (!installed_) return;
+    switch (r.ax()) {
+    case MOUSE_RESET: reset_driver(r); break;
+    // Show stops at 0: after n hides it takes n shows to bring the cursor back.
+    case MOUSE_SHOW_CURSOR:
+        if (cursor_counter_ < 0) ++cursor_counter_;
+        break;
+    case MOUSE_HIDE_CURSOR:
+        if (cursor_counter_ > INT_MIN) --cursor_counter_;
+        break;
+    case MOUSE_GET_POSITION:
+        r.set_bx(buttons_);
+        r.set_cx(x_);
+        r.set_dx(y_);
+        break;
+    default: break;
+    }
+}
+
+}  // namespace emu

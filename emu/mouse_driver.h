@@ -1,0 +1,54 @@
+// Interrupt 33h, the mouse driver: reset (0), show cursor (1), hide cursor (2)
+// and position and buttons (3), with the 640 x 200 virtual screen a driver
+// uses in mode 13h. Whether a driver is loaded at all is a switch: without one
+// the vector leads to an IRET and every register comes back as it went in.
+#pragma once
+#include <cstdint>
+
+#include "emu/registers.h"
+
+namespace emu {
+
+class MouseDriver {
+public:
+    static constexpr uint16_t kButtonCount = 3;
+    static constexpr uint16_t kMaxX = 639;
+    static constexpr uint16_t kMaxY = 199;
+    static constexpr uint16_t kCentreX = 320;
+    static constexpr uint16_t kCentreY = 100;
+    static constexpr uint16_t kLeft = 1, kRight = 2, kMiddle = 4;
+
+    MouseDriver() { reset(); }
+
+    // Power-on: a driver loaded, no button down and the state that function 0 sets.
+    void reset();
+    void int_33(Registers& r);
+
+    // The test's hand on the mouse and on the DOS configuration.
+    void set_installed(bool on) { installed_ = on; }
+    bool installed() const { return installed_; }
+    void set_position(uint16_t x, uint16_t y);  // held inside the limits, as motion would be
+    // Widens or narrows the range the pointer may reach, as a program could through
+    // the driver's limit functions; function 0 restores the mode 13h range.
+    void set_limits(uint16_t max_x, uint16_t max_y);
+    // Bits 0 to 2 are the three buttons; higher bits are reported as given, as a
+    // driver for a mouse with more buttons would.
+    void set_buttons(uint16_t bits) { buttons_ = bits; }
+
+    uint16_t x() const { return x_; }
+    uint16_t y() const { return y_; }
+    // The driver's internal cursor flag: the cursor shows only while it is 0.
+    int cursor_counter() const { return cursor_counter_; }
+    bool cursor_visible() const { return cursor_counter_ == 0; }
+
+private:
+    void reset_driver(Registers& r);
+
+    bool installed_ = true;
+    uint16_t x_ = kCentreX, y_ = kCentreY;
+    uint16_t max_x_ = kMaxX, max_y_ = kMaxY;
+    uint16_t buttons_ = 0;
+    int cursor_counter_ = -1;
+};
+
+}  // namespace emu
