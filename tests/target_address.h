@@ -12,44 +12,18 @@ constexpr std::string_view name = GFX13_TARGET_NAME;
 constexpr bool protected_mode = GFX13_PROTECTED_MODE;
 constexpr unsigned clear_store_width = protected_mode ? 4 : 2;
 
-inline void pokeb(uint32_t offset, uint8_t v) {
+// The address arguments of frame offset o: one value, or segment and offset.
 #if GFX13_SPLIT_FAR_ADDRESS
-    far_pokeb(0xA000, uint16_t(offset), v);
+#define FRAME_ADDRESS(o) uint16_t(0xA000), uint16_t(o)
 #elif GFX13_PROTECTED_MODE
-    far_pokeb(0xA0000 + offset, v);
+#define FRAME_ADDRESS(o) uint32_t(0xA0000u + (o))
 #else
-    far_pokeb(0xA0000000u + offset, v);
+#define FRAME_ADDRESS(o) uint32_t(0xA0000000u + (o))
 #endif
-}
 
-inline uint8_t peekb(uint32_t offset) {
-#if GFX13_SPLIT_FAR_ADDRESS
-    return far_peekb(0xA000, uint16_t(offset));
-#elif GFX13_PROTECTED_MODE
-    return far_peekb(0xA0000 + offset);
-#else
-    return far_peekb(0xA0000000u + offset);
-#endif
-}
-
-inline void pokew(uint32_t offset, uint16_t v) {
-#if GFX13_SPLIT_FAR_ADDRESS
-    far_pokew(0xA000, uint16_t(offset), v);
-#elif GFX13_PROTECTED_MODE
-    far_pokew(0xA0000 + offset, v);
-#else
-    far_pokew(0xA0000000u + offset, v);
-#endif
-}
-
-inline uint16_t peekw(uint32_t offset) {
-#if GFX13_SPLIT_FAR_ADDRESS
-    return far_peekw(0xA000, uint16_t(offset));
-#elif GFX13_PROTECTED_MODE
-    return far_peekw(0xA0000 + offset);
-#else
-    return far_peekw(0xA0000000u + offset);
-#endif
-}
+inline void pokeb(uint32_t offset, uint8_t v) { far_pokeb(FRAME_ADDRESS(offset), v); }
+inline uint8_t peekb(uint32_t offset) { return far_peekb(FRAME_ADDRESS(offset)); }
+inline void pokew(uint32_t offset, uint16_t v) { far_pokew(FRAME_ADDRESS(offset), v); }
+inline uint16_t peekw(uint32_t offset) { return far_peekw(FRAME_ADDRESS(offset)); }
 
 }  // namespace target
