@@ -1,1 +1,94 @@
-// Filled in by the drawing and palette work.
+// Lines. Every pixel goes through the batch store, which skips what lies
+// outside the frame; runs along a row or column are first cut at the frame's
+// edge so that a bound of up to 65535 costs nothing and the loop always ends.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <utility>
+
+#include "gfx13/access/frame_access.h"
+#include "gfx13/gfx13.h"
+
+namespace {
+
+using coord_t = uint16_t;
+
+// One axis of a line as it is walked from its start towards its end point.
+struct axis {
+    coord_t position;
+    coord_t delta;           // larger bound minus smaller: every distance two coordinates can have
+    frame::native_t step;    // +1 towards the end point; -1 when equal, and then never taken
+};
+
+axis axis_between(coord_t from, coord_t to) {
+    if (to > from) return {from, coord_t(to - from), +1};
+    return {from, coord_t(from - to), -1};
+}
+
+void plot(coord_t major, coord_t minor, bool y_major, uint8_t colour) {
+    if (y_major)
+        frame::store_pixel(minor, major, colour);
+    else
+        frame::store_pixel(major, minor, colour);
+}
+
+// All pixels but the end point. Signed is the width of the error term and the
+// doubled deltas; every result is cast back to it, so that a 16-bit target
+// wraps as its machine would.
+template <class Signed>
+void walk(axis major, axis minor, bool y_major, uint8_t colour) {
+    const Signed twice_major = Signed(2 * major.delta);
+    const Signed twice_minor = Signed(2 * minor.delta);
+    Signed error = Signed(twice_minor - twice_major);
+    for (coord_t done = 0; done < major.delta; ++done) {
+        plot(major.position, minor.position, y_major, colour);
+        // At most once per step: the error is below 2D here because d <= D.
+        if (error >= 0) {
+            minor.position = coord_t(minor.position + minor.step);
+            error = Signed(error - twice_major);
+        }
+        major.position = coord_t(major.position + major.step);
+        error = Signed(error + twice_minor);
+    }
+}
+
+// The error term lies within -2D .. 2D. A 16-bit one holds that for D up to
+// 16383, more than any line near the frame needs; longer lines, which start
+// or end far outside it, are walked in 32 bits so that the part of them that
+// crosses the frame is still the exact line.
+constexpr coord_t kLongestNativeWalk = coord_t(std::min<int32_t>(std::numeric_limits<frame::native_t>::max() / 2, 0xFFFF));
+
+}  // namespace
+
+extern "C" {
+
+void draw_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
+    axis major = axis_between(x1, x2);
+    axis minor = axis_between(y1, y2);
+    // The tie keeps x as the major axis.
+    const bool y_major = minor.delta > major.delta;
+    if (y_major) std::swap(major, minor);
+    frame::establish();
+    if (major.delta <= kLongestNativeWalk)
+        walk<frame::native_t>(major, minor, y_major, colour);
+    else
+        walk<int32_t>(major, minor, y_major, colour);
+    frame::store_pixel(x2, y2, colour);
+}
+
+void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour) {
+    if (x1 > x2) std::swap(x1, x2);
+    frame::establish();
+    if (y >= SCREEN_HEIGHT) return;
+    const coord_t last = std::min<coord_t>(x2, SCREEN_WIDTH - 1);
+    for (coord_t x = x1; x <= last; ++x) frame::store_pixel(x, y, colour);
+}
+
+void draw_vline(uint16_t x, uint16_t y1, uint16_t y2, uint8_t colour) {
+    if (y1 > y2) std::swap(y1, y2);
+    frame::establish();
+    if (x >= SCREEN_WIDTH) return;
+    const coord_t last = std::min<coord_t>(y2, SCREEN_HEIGHT - 1);
+    for (coord_t y = y1; y <= last; ++y) frame::store_pixel(x, y, colour);
+}
+}

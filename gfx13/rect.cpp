@@ -1,1 +1,56 @@
-// Filled in by the drawing and palette work.
+// Rectangles. Each run is cut once at the frame's edge (so that bounds of up to
+// 65535 cost nothing and every loop ends); the outline's edges that lie wholly
+// outside the frame are then skipped pixel by pixel by the batch store.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "gfx13/access/frame_access.h"
+#include "gfx13/gfx13.h"
+
+namespace {
+
+using coord_t = uint16_t;
+
+struct bounds {
+    coord_t left, top, right, bottom;
+};
+
+bounds normalise(coord_t x1, coord_t y1, coord_t x2, coord_t y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    return {x1, y1, x2, y2};
+}
+
+coord_t last_column(const bounds& b) { return std::min<coord_t>(b.right, SCREEN_WIDTH - 1); }
+coord_t last_row(const bounds& b) { return std::min<coord_t>(b.bottom, SCREEN_HEIGHT - 1); }
+
+}  // namespace
+
+extern "C" {
+
+// Top and bottom edges first, then left and right: the corners are written
+// once in each pass.
+void draw_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
+    const bounds b = normalise(x1, y1, x2, y2);
+    frame::establish();
+    const coord_t right = last_column(b), bottom = last_row(b);
+    for (coord_t x = b.left; x <= right; ++x) {
+        frame::store_pixel(x, b.top, colour);
+        frame::store_pixel(x, b.bottom, colour);
+    }
+    for (coord_t y = b.top; y <= bottom; ++y) {
+        frame::store_pixel(b.left, y, colour);
+        frame::store_pixel(b.right, y, colour);
+    }
+}
+
+// Row by row from the top, each row left to right: ascending frame offsets.
+void fill_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
+    const bounds b = normalise(x1, y1, x2, y2);
+    frame::establish();
+    const coord_t right = last_column(b), bottom = last_row(b);
+    for (coord_t y = b.top; y <= bottom; ++y)
+        for (coord_t x = b.left; x <= right; ++x) frame::store_pixel(x, y, colour);
+}
+}

@@ -18,4 +18,17 @@ inline void establish() {}
 
 inline void store_unit(offset_t offset, unit_t value) { far_pokew(VIDEO_SEGMENT, offset, value); }
 
+// Pixels: the offset is formed in 16-bit arithmetic, as the machine does it.
+inline offset_t pixel_offset(uint16_t x, uint16_t y) { return offset_t((y << 8) + (y << 6) + x); }
+
+inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
+
+// The byte of a pixel; the caller keeps (x, y) inside the frame.
+inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) { far_pokeb(VIDEO_SEGMENT, pixel_offset(x, y), colour); }
+inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return far_peekb(VIDEO_SEGMENT, pixel_offset(x, y)); }
+
+// The drawing routines' pixel write: one put_pixel_ns call per pixel, which
+// skips what lies outside the frame.
+inline void store_pixel(uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }
+
 }  // namespace frame

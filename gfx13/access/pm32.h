@@ -22,4 +22,22 @@ inline void establish() { platform::load_fs(linear_selector); }
 
 inline void store_unit(offset_t offset, unit_t value) { platform::fs_store<uint32_t>(kLinearBase + offset, value); }
 
+// Pixels: the offset is formed in 32 bits from the zero-extended coordinates.
+inline offset_t pixel_offset(uint16_t x, uint16_t y) { return (offset_t(y) << 8) + (offset_t(y) << 6) + x; }
+
+inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
+
+// The byte of a pixel through whatever FS holds; the caller keeps (x, y) inside the frame.
+inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) {
+    platform::fs_store<uint8_t>(kLinearBase + pixel_offset(x, y), colour);
+}
+inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return platform::fs_load<uint8_t>(kLinearBase + pixel_offset(x, y)); }
+
+// The drawing routines' pixel write: what put_pixel_ns does (skip what lies
+// outside the frame, store the rest), made in place so that a batch pays no
+// call per pixel.
+inline void store_pixel(uint16_t x, uint16_t y, uint8_t colour) {
+    if (in_frame(x, y)) poke_pixel(x, y, colour);
+}
+
 }  // namespace frame
