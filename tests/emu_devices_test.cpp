@@ -1,0 +1,250 @@
+// The VGA DAC, the mode 13h display and the mouse driver of the emulated PC,
+// reached as a program reaches them: through ports and interrupt 33h.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "emu/machine.h"
+#include "platform/pc_constants.h"
+
+namespace {
+
+using emu::DacColour;
+using emu::MouseDriver;
+using emu::Registers;
+
+class DeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.reset();
+        m.console.echo_to_host(false);
+    }
+
+    void write_dac(uint8_t index, std::initializer_list<uint8_t> bytes) {
+        m.ports.out(PORT_DAC_WRITE_INDEX, index);
+        for (uint8_t b : bytes) m.ports.out(PORT_DAC_DATA, b);
+    }
+
+    std::vector<uint8_t> read_dac(uint8_t index, unsigned count) {
+        m.ports.out(PORT_DAC_READ_INDEX, index);
+        std::vector<uint8_t> bytes;
+        for (unsigned i = 0; i < count; ++i) bytes.push_back(m.ports.in(PORT_DAC_DATA));
+        return bytes;
+    }
+
+    Registers mouse_call(uint16_t function) {
+        Registers r;
+        r.set_ax(function);
+        m.interrupt(INT_MOUSE, r);
+        return r;
+    }
+
+    emu::Machine& m = emu::machine();
+};
+
+TEST_F(DeviceTest, DacKeepsTheLowSixBitsOfEveryWrittenComponent) {
+    struct Case { uint8_t written, kept; };
+    const Case cases[] = {{0x00, 0}, {0x3F, 63}, {0x40, 0}, {0x7F, 63}, {0x80, 0}, {0xC5, 5}, {0xFF, 63}};
+    for (const Case& c : cases) {
+        write_dac(9, {c.written, 1, 2});
+        EXPECT_EQ(m.dac.colour(9), (DacColour{c.kept, 1, 2})) << int(c.written);
+        write_dac(9, {1, 2, c.written});
+        EXPECT_EQ(m.dac.colour(9), (DacColour{1, 2, c.kept})) << int(c.written);
+    }
+}
+
+TEST_F(DeviceTest, DacWriteIndexAdvancesAfterEveryThirdByteAndWrapsPastRegister255) {
+    m.dac.set_colour(1, {7, 7, 7});
+    write_dac(254, {1, 2, 3, 4, 5, 6, 10, 11, 12});
+    EXPECT_EQ(m.dac.colour(254), (DacColour{1, 2, 3}));
+    EXPECT_EQ(m.dac.colour(255), (DacColour{4, 5, 6}));
+    EXPECT_EQ(m.dac.colour(0), (DacColour{10, 11, 12}));
+    EXPECT_EQ(m.dac.colour(1), (DacColour{7, 7, 7}));
+    EXPECT_EQ(m.ports.in(PORT_DAC_WRITE_INDEX), 1);
+}
+
+TEST_F(DeviceTest, DacRegisterChangesOnlyWithItsThirdComponent) {
+    m.dac.set_colour(5, {30, 31, 32});
+    write_dac(5, {1, 2});
+    EXPECT_EQ(m.dac.colour(5), (DacColour{30, 31, 32}));
+    // A new index starts again at red: the two latched bytes are lost.
+    write_dac(5, {3, 4, 5});
+    EXPECT_EQ(m.dac.colour(5), (DacColour{3, 4, 5}));
+    EXPECT_EQ(m.dac.colour(6), DacColour{});
+}
+
+TEST_F(DeviceTest, DacReadIndexStreamsRegistersThreeBytesEachAndWraps) {
+    m.dac.set_colour(255, {1, 2, 3});
+    m.dac.set_colour(0, {4, 5, 6});
+    m.dac.set_colour(1, {7, 8, 9});
+    EXPECT_EQ(read_dac(255, 9), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // A fresh read index starts again at red, whatever was read before.
+    (void)read_dac(0, 1);
+    EXPECT_EQ(read_dac(0, 3), (std::vector<uint8_t>{4, 5, 6}));
+}
+
+TEST_F(DeviceTest, DacReadsEveryRegisterAndLeavesThemAsTheyWere) {
+    auto colour_of = [](unsigned reg) {
+        return DacColour{uint8_t(reg & 63), uint8_t(reg >> 2), uint8_t(63 - (reg & 63))};
+    };
+    std::vector<uint8_t> expected;
+    for (unsigned reg = 0; reg < emu::VgaDac::kRegisters; ++reg) {
+        m.dac.set_colour(uint8_t(reg), colour_of(reg));
+        expected.insert(expected.end(), {colour_of(reg).red, colour_of(reg).green, colour_of(reg).blue});
+    }
+    EXPECT_EQ(read_dac(0, 3 * emu::VgaDac::kRegisters), expected);
+    for (unsigned reg = 0; reg < emu::VgaDac::kRegisters; ++reg) EXPECT_EQ(m.dac.colour(uint8_t(reg)), colour_of(reg));
+}
+
+// One address register behind both index ports, as on the chip: the read index
+// prefetches its register, so the address already points one further.
+TEST_F(DeviceTest, DacStateAndAddressPortsShowTheLastIndexWritten) {
+    struct Case { uint16_t index_port; uint8_t index; uint8_t state, address; };
+    const Case cases[] = {{PORT_DAC_WRITE_INDEX, 7, 0x00, 7},
+                          {PORT_DAC_READ_INDEX, 7, 0x03, 8},
+                          {PORT_DAC_READ_INDEX, 255, 0x03, 0},
+                          {PORT_DAC_WRITE_INDEX, 255, 0x00, 255}};
+    for (const Case& c : cases) {
+        m.ports.out(c.index_port, c.index);
+        EXPECT_EQ(m.ports.in(PORT_DAC_READ_INDEX), c.state) << std::hex << c.index_port << " " << int(c.index);
+        EXPECT_EQ(m.ports.in(PORT_DAC_WRITE_INDEX), c.address) << std::hex << c.index_port << " " << int(c.index);
+    }
+}
+
+TEST_F(DeviceTest, PixelMaskIsOpenAtPowerOnAndReadsBackWhatWasWritten) {
+    EXPECT_EQ(m.ports.in(PORT_DAC_PIXEL_MASK), 0xFF);
+    m.ports.out(PORT_DAC_PIXEL_MASK, 0x0F);
+    EXPECT_EQ(m.ports.in(PORT_DAC_PIXEL_MASK), 0x0F);
+    EXPECT_EQ(m.dac.pixel_mask(), 0x0F);
+}
+
+TEST_F(DeviceTest, DisplayShowsEachFrameByteThroughPixelMaskAndDac) {
+    Registers r;
+    r.set_ax(VIDEO_SET_MODE_13H);
+    m.interrupt(INT_VIDEO_BIOS, r);
+    uint8_t* frame = m.memory.bytes() + VIDEO_LINEAR_BASE;
+    frame[0] = 0x17;
+    frame[319] = 0x07;
+    frame[320] = 0xFF;
+    frame[63999] = 0x0F;
+    write_dac(0x07, {63, 0, 0});
+    write_dac(0x0F, {0, 0, 40});
+    write_dac(0x17, {0, 63, 0});
+    write_dac(0xFF, {1, 2, 3});
+
+    struct Case { uint8_t mask; unsigned pixel; DacColour shown; };
+    const Case cases[] = {{0xFF, 0, {0, 63, 0}},  {0xFF, 319, {63, 0, 0}}, {0xFF, 320, {1, 2, 3}},
+                          {0xFF, 63999, {0, 0, 40}}, {0xFF, 1, {0, 0, 0}},   {0x0F, 0, {63, 0, 0}},
+                          {0x0F, 320, {0, 0, 40}}, {0x00, 63999, {0, 0, 0}}};
+    for (const Case& c : cases) {
+        m.ports.out(PORT_DAC_PIXEL_MASK, c.mask);
+        const std::vector<DacColour> image = m.display();
+        ASSERT_EQ(image.size(), emu::Machine::kDisplayWidth * emu::Machine::kDisplayHeight);
+        EXPECT_EQ(image[c.pixel], c.shown) << "mask " << int(c.mask) << " pixel " << c.pixel;
+    }
+}
+
+TEST_F(DeviceTest, DisplayIsEmptyOutsideMode13h) { EXPECT_TRUE(m.display().empty()); }
+
+TEST_F(DeviceTest, MouseResetAnswersInstalledWithThreeButtonsAndCentresAHiddenCursor) {
+    m.mouse.set_limits(1000, 1000);
+    m.mouse.set_position(900, 900);
+    m.mouse.set_buttons(MouseDriver::kLeft);
+    mouse_call(MOUSE_SHOW_CURSOR);
+    mouse_call(MOUSE_SHOW_CURSOR);
+
+    const Registers reset = mouse_call(MOUSE_RESET);
+    EXPECT_EQ(reset.ax(), MOUSE_INSTALLED);
+    EXPECT_EQ(reset.bx(), 3);
+    EXPECT_EQ(m.mouse.cursor_counter(), -1);
+    const Registers where = mouse_call(MOUSE_GET_POSITION);
+    EXPECT_EQ(where.cx(), 320);
+    EXPECT_EQ(where.dx(), 100);
+    EXPECT_EQ(where.bx(), MouseDriver::kLeft);  // the buttons belong to the hardware
+    // The limits are back to the mode 13h range.
+    m.mouse.set_position(900, 900);
+    EXPECT_EQ(mouse_call(MOUSE_GET_POSITION).cx(), 639);
+}
+
+TEST_F(DeviceTest, MouseCursorCounterCountsHidesAndStopsShowsAtZero) {
+    struct Case { std::vector<uint16_t> calls; int counter; };
+    const Case cases[] = {
+        {{}, -1},
+        {{MOUSE_SHOW_CURSOR}, 0},
+        {{MOUSE_SHOW_CURSOR, MOUSE_SHOW_CURSOR}, 0},
+        {{MOUSE_HIDE_CURSOR}, -2},
+        {{MOUSE_HIDE_CURSOR, MOUSE_SHOW_CURSOR}, -1},
+        {{MOUSE_SHOW_CURSOR, MOUSE_SHOW_CURSOR, MOUSE_HIDE_CURSOR}, -1},
+        {{MOUSE_HIDE_CURSOR, MOUSE_HIDE_CURSOR, MOUSE_SHOW_CURSOR, MOUSE_SHOW_CURSOR, MOUSE_SHOW_CURSOR}, 0},
+        {{MOUSE_SHOW_CURSOR, MOUSE_RESET}, -1},
+    };
+    for (const Case& c : cases) {
+        m.reset();
+        for (uint16_t fn : c.calls) mouse_call(fn);
+        EXPECT_EQ(m.mouse.cursor_counter(), c.counter) << "after " << c.calls.size() << " calls";
+        EXPECT_EQ(m.mouse.cursor_visible(), c.counter == 0);
+    }
+}
+
+TEST_F(DeviceTest, MousePositionAndButtonsComeBackFromFunction3) {
+    struct Case { uint16_t max_x, max_y, x, y, buttons; uint16_t cx, dx, bx; };
+    const Case cases[] = {
+        {639, 199, 0, 0, 0, 0, 0, 0},
+        {639, 199, 639, 199, 7, 639, 199, 7},
+        {639, 199, 1, 50, 2, 1, 50, 2},
+        {639, 199, 700, 250, 4, 639, 199, 4},  // held at the edge of the range
+        {1000, 300, 640, 250, 8, 640, 250, 8},  // a widened range and a fourth button
+        {0xFFFF, 0xFFFF, 0xFFFF, 0x8000, 0xFFFF, 0xFFFF, 0x8000, 0xFFFF},
+    };
+    for (const Case& c : cases) {
+        m.mouse.set_limits(c.max_x, c.max_y);
+        m.mouse.set_position(c.x, c.y);
+        m.mouse.set_buttons(c.buttons);
+        const Registers r = mouse_call(MOUSE_GET_POSITION);
+        EXPECT_EQ(r.ax(), MOUSE_GET_POSITION) << c.x;
+        EXPECT_EQ(r.bx(), c.bx) << c.x;
+        EXPECT_EQ(r.cx(), c.cx) << c.x;
+        EXPECT_EQ(r.dx(), c.dx) << c.x;
+    }
+}
+
+TEST_F(DeviceTest, WithoutADriverInterrupt33hReturnsEveryRegisterUnchanged) {
+    m.mouse.set_installed(false);
+    for (uint16_t fn : {MOUSE_RESET, MOUSE_SHOW_CURSOR, MOUSE_HIDE_CURSOR, MOUSE_GET_POSITION}) {
+        Registers r;
+        r.eax = 0x12340000u | fn;
+        r.ebx = 0x1111;
+        r.ecx = 0x2222;
+        r.edx = 0x3333;
+        r.esi = 0x4444;
+        r.edi = 0x5555;
+        r.flags = 0x0202;
+        const Registers in = r;
+        m.interrupt(INT_MOUSE, r);
+        EXPECT_EQ(r, in) << "function " << fn;
+    }
+    EXPECT_EQ(m.mouse.cursor_counter(), -1);
+}
+
+TEST_F(DeviceTest, ResetRestoresThePowerOnDacAndMouseDriver) {
+    write_dac(3, {1, 2, 3});
+    m.ports.out(PORT_DAC_PIXEL_MASK, 0);
+    m.ports.out(PORT_DAC_READ_INDEX, 9);
+    m.mouse.set_installed(false);
+    m.mouse.set_buttons(7);
+    m.mouse.set_position(5, 5);
+    m.reset();
+    EXPECT_EQ(m.dac.colour(3), DacColour{});
+    EXPECT_EQ(m.dac.pixel_mask(), 0xFF);
+    EXPECT_EQ(m.ports.in(PORT_DAC_READ_INDEX), 0x00);
+    EXPECT_EQ(m.ports.in(PORT_DAC_WRITE_INDEX), 0);
+    EXPECT_TRUE(m.mouse.installed());
+    const Registers r = mouse_call(MOUSE_GET_POSITION);
+    EXPECT_EQ(r.bx(), 0);
+    EXPECT_EQ(r.cx(), 320);
+    EXPECT_EQ(r.dx(), 100);
+    EXPECT_EQ(m.mouse.cursor_counter(), -1);
+}
+
+}  // namespace
