@@ -1,1 +1,51 @@
-// Filled in by the mouse work.
+#include "mouse/mouse.h"
+
+#include "platform/pc_constants.h"
+#include "platform/target.h"
+
+namespace {
+
+constexpr uint16_t kDriverFound = 0xFFFE;
+
+// Without a driver interrupt 33h returns whatever the register block held, and
+// on the integer-only target that is the previous call's results: an answer
+// nobody gave. Only a reset can tell a driver is there (it alone changes AX),
+// so the other calls go out only after a reset found one.
+bool driver_found() { return mouse_present != 0; }
+
+}  // namespace
+
+extern "C" {
+
+uint8_t mouse_left;
+uint8_t mouse_right;
+uint8_t mouse_middle;
+uint16_t mouse_x;
+uint16_t mouse_y;
+uint16_t mouse_present;
+
+void mouse_reset(void) {
+    const platform::interrupt_result r = platform::interrupt_ax(INT_MOUSE, MOUSE_RESET);
+    mouse_present = r.ax == MOUSE_INSTALLED ? kDriverFound : 0;
+}
+
+void mouse_show(void) {
+    if (driver_found()) platform::interrupt_ax(INT_MOUSE, MOUSE_SHOW_CURSOR);
+}
+
+void mouse_hide(void) {
+    if (driver_found()) platform::interrupt_ax(INT_MOUSE, MOUSE_HIDE_CURSOR);
+}
+
+// The driver counts columns on a 640-wide grid in mode 13h; halving maps them
+// onto the 320 pixels. Nothing clamps, so a wider driver range shows through.
+void mouse_poll(void) {
+    if (!driver_found()) return;
+    const platform::interrupt_result r = platform::interrupt_ax(INT_MOUSE, MOUSE_GET_POSITION);
+    mouse_x = uint16_t(r.cx >> 1);
+    mouse_y = r.dx;
+    mouse_left = uint8_t(r.bx & 1);
+    mouse_right = uint8_t(r.bx & 2);
+    mouse_middle = uint8_t(r.bx & 4);
+}
+}
