@@ -63,8 +63,9 @@ void BM_plain_bytes(benchmark::State& state, const Shape* shape) {
 
 const bool registered = [] {
     for (const Shape& shape : kShapes) {
-        benchmark::RegisterBenchmark((std::string("BM_plain_bytes_like_") + shape.name).c_str(), BM_plain_bytes, &shape);
-        benchmark::RegisterBenchmark((std::string("BM_") + shape.name).c_str(), BM_drawing, &shape);
+        const std::string name = shape.name;
+        benchmark::RegisterBenchmark(("BM_plain_bytes_like_" + name).c_str(), BM_plain_bytes, &shape);
+        benchmark::RegisterBenchmark(("BM_" + name).c_str(), BM_drawing, &shape);
     }
     return true;
 }();

@@ -43,7 +43,8 @@ void trace_outline(coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
 // to r = 8191, far beyond any circle near the frame. Larger circles, whose
 // centre lies far outside it, are traced in 32 bits: a wrapped 16-bit trace
 // would stray from the circle and need not even end.
-constexpr coord_t kLargestNativeRadius = coord_t(std::min<int32_t>(std::numeric_limits<frame::native_t>::max() / 4, 0xFFFF));
+constexpr coord_t kLargestNativeRadius =
+    coord_t(std::min<int32_t>(std::numeric_limits<frame::native_t>::max() / 4, 0xFFFF));
 
 inline uint16_t square(uint16_t value) { return uint16_t(uint32_t(value) * value); }
 

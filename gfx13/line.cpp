@@ -56,7 +56,8 @@ void walk(axis major, axis minor, bool y_major, uint8_t colour) {
 // 16383, more than any line near the frame needs; longer lines, which start
 // or end far outside it, are walked in 32 bits so that the part of them that
 // crosses the frame is still the exact line.
-constexpr coord_t kLongestNativeWalk = coord_t(std::min<int32_t>(std::numeric_limits<frame::native_t>::max() / 2, 0xFFFF));
+constexpr coord_t kLongestNativeWalk =
+    coord_t(std::min<int32_t>(std::numeric_limits<frame::native_t>::max() / 2, 0xFFFF));
 
 }  // namespace
 

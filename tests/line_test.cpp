@@ -76,7 +76,8 @@ TEST_F(LineTest, EveryPixelLiesAtTheFloorOfItsExactPosition) {
         const int x2 = short_line ? std::clamp(x1 + int(random() % 7) - 3, 0, 319) : column(random);
         const int y2 = short_line ? std::clamp(y1 + int(random() % 7) - 3, 0, 199) : row(random);
         const Drawing d = line(uint16_t(x1), uint16_t(y1), uint16_t(x2), uint16_t(y2), uint8_t(i));
-        ASSERT_EQ(d.pixels, ideal_line(x1, y1, x2, y2)) << "draw_line(" << x1 << "," << y1 << "," << x2 << "," << y2 << ")";
+        ASSERT_EQ(d.pixels, ideal_line(x1, y1, x2, y2))
+            << "draw_line(" << x1 << "," << y1 << "," << x2 << "," << y2 << ")";
         expect_one_batch(d);
     }
 }

@@ -31,7 +31,9 @@ inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SC
 inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) {
     platform::fs_store<uint8_t>(kLinearBase + pixel_offset(x, y), colour);
 }
-inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return platform::fs_load<uint8_t>(kLinearBase + pixel_offset(x, y)); }
+inline uint8_t peek_pixel(uint16_t x, uint16_t y) {
+    return platform::fs_load<uint8_t>(kLinearBase + pixel_offset(x, y));
+}
 
 // The drawing routines' pixel write: what put_pixel_ns does (skip what lies
 // outside the frame, store the rest), made in place so that a batch pays no
