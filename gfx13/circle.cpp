@@ -16,17 +16,17 @@ using coord_t = uint16_t;
 // the width of dx, dy and the error term; every result is cast back to it, so
 // that a 16-bit target wraps as its machine would.
 template <class Signed>
-void trace_outline(coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+void trace_outline(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     Signed dx = 0;
     Signed dy = Signed(r);
     Signed error = Signed(2 - 2 * dy);
     while (dy >= 0) {
         const coord_t right = coord_t(x0 + dx), left = coord_t(x0 - dx);
         const coord_t below = coord_t(y0 + dy), above = coord_t(y0 - dy);
-        frame::store_pixel(right, below, colour);
-        frame::store_pixel(right, above, colour);
-        frame::store_pixel(left, below, colour);
-        frame::store_pixel(left, above, colour);
+        frame::store_pixel(batch, right, below, colour);
+        frame::store_pixel(batch, right, above, colour);
+        frame::store_pixel(batch, left, below, colour);
+        frame::store_pixel(batch, left, above, colour);
         if (Signed(error + dy) > 0) {
             dy = Signed(dy - 1);
             error = Signed(error + 1 - 2 * dy);
@@ -53,17 +53,17 @@ inline uint16_t square(uint16_t value) { return uint16_t(uint32_t(value) * value
 extern "C" {
 
 void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
-    frame::establish();
+    const frame::batch batch = frame::establish();
     if (r <= kLargestNativeRadius)
-        trace_outline<frame::native_t>(x0, y0, r, colour);
+        trace_outline<frame::native_t>(batch, x0, y0, r, colour);
     else
-        trace_outline<int32_t>(x0, y0, r, colour);
+        trace_outline<int32_t>(batch, x0, y0, r, colour);
 }
 
 // Squared distances in unsigned 16-bit arithmetic, wrapping as the machine's
 // do; the painted set is exact for every circle on the screen.
 void fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
-    frame::establish();
+    const frame::batch batch = frame::establish();
     // A square that reaches past either end of the 16-bit coordinate range
     // draws nothing. For r below 32768 the wrapped bounds already make that
     // range empty; for larger r they would not, so the bounds are checked here.
@@ -77,7 +77,7 @@ void fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
         const uint16_t vertical = square(uint16_t(y0 - row));
         for (coord_t column = left; column <= last_column; ++column)
             if (uint16_t(square(uint16_t(x0 - column)) + vertical) >= radius_squared)
-                frame::store_pixel(column, row, colour);
+                frame::store_pixel(batch, column, row, colour);
     }
 }
 }

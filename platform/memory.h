@@ -63,6 +63,31 @@ inline bool fs_fast(uint32_t offset, uint32_t linear) {
            uint64_t(linear) + sizeof(T) <= *host_memory.fast_end;
 }
 
+// FS and the host window as one batch of accesses finds them. Kept in the
+// caller's locals, the checks stay in registers: a byte stored into the frame
+// could otherwise be any of the globals above, and they would be read again
+// for every store. Valid while nothing loads FS or switches tracing, which is
+// true for the span of one library routine.
+struct fs_batch {
+    uint8_t* bytes;
+    uint32_t base;
+    uint32_t limit;
+    uint32_t fast_end;
+    bool usable;
+};
+
+inline fs_batch fs_snapshot() { return {host_memory.bytes, fs.base, fs.limit, *host_memory.fast_end, fs.usable}; }
+
+template <class T>
+inline void fs_store(const fs_batch& batch, uint32_t offset, T value) {
+    const uint32_t linear = batch.base + offset;
+    if (batch.usable && uint64_t(offset) + (sizeof(T) - 1) <= batch.limit &&
+        uint64_t(linear) + sizeof(T) <= batch.fast_end)
+        std::memcpy(batch.bytes + linear, &value, sizeof(T));
+    else
+        fs_store_slow(offset, sizeof(T), value);
+}
+
 template <class T>
 inline void fs_store(uint32_t offset, T value) {
     const uint32_t linear = fs.base + offset;

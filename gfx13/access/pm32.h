@@ -18,9 +18,17 @@ constexpr uint32_t kLinearBase = VIDEO_LINEAR_BASE;
 
 inline unit_t fill_value(uint8_t colour) { return colour * 0x01010101u; }
 
-inline void establish() { platform::load_fs(linear_selector); }
+// What a batch routine holds after establishing access: FS as it was loaded.
+using batch = platform::fs_batch;
 
-inline void store_unit(offset_t offset, unit_t value) { platform::fs_store<uint32_t>(kLinearBase + offset, value); }
+inline batch establish() {
+    platform::load_fs(linear_selector);
+    return platform::fs_snapshot();
+}
+
+inline void store_unit(const batch& b, offset_t offset, unit_t value) {
+    platform::fs_store<uint32_t>(b, kLinearBase + offset, value);
+}
 
 // Pixels: the offset is formed in 32 bits from the zero-extended coordinates.
 inline offset_t pixel_offset(uint16_t x, uint16_t y) { return (offset_t(y) << 8) + (offset_t(y) << 6) + x; }
@@ -38,8 +46,8 @@ inline uint8_t peek_pixel(uint16_t x, uint16_t y) {
 // The drawing routines' pixel write: what put_pixel_ns does (skip what lies
 // outside the frame, store the rest), made in place so that a batch pays no
 // call per pixel.
-inline void store_pixel(uint16_t x, uint16_t y, uint8_t colour) {
-    if (in_frame(x, y)) poke_pixel(x, y, colour);
+inline void store_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) {
+    if (in_frame(x, y)) platform::fs_store<uint8_t>(b, kLinearBase + pixel_offset(x, y), colour);
 }
 
 }  // namespace frame

@@ -16,9 +16,12 @@ constexpr uint32_t kFarBase = uint32_t(VIDEO_SEGMENT) << 16;
 
 inline unit_t fill_value(uint8_t colour) { return uint16_t(colour * 0x0101u); }
 
-inline void establish() {}
+// Nothing carries over from one access to the next.
+struct batch {};
 
-inline void store_unit(offset_t offset, unit_t value) { far_pokew(kFarBase + offset, value); }
+inline batch establish() { return {}; }
+
+inline void store_unit(const batch&, offset_t offset, unit_t value) { far_pokew(kFarBase + offset, value); }
 
 // Pixels: the offset is formed in 16-bit arithmetic, as the machine does it.
 inline offset_t pixel_offset(uint16_t x, uint16_t y) { return offset_t((y << 8) + (y << 6) + x); }
@@ -31,6 +34,6 @@ inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return far_peekb(kFarBase + 
 
 // The drawing routines' pixel write: one put_pixel_ns call per pixel, which
 // skips what lies outside the frame.
-inline void store_pixel(uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }
+inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }
 
 }  // namespace frame
