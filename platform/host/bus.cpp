@@ -1,84 +1,8 @@
-// The host's ports, console and memory paths: each leads into the emulated PC.
+// The host's I/O bus: every port access goes to the emulated PC's port bus.
 #include "platform/bus.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <string>
-
-#include "emu/fault.h"
 #include "emu/machine.h"
-#include "platform/console.h"
-#include "platform/memory.h"
 
 extern "C" void bus_out(uint16_t port, uint8_t value) { emu::machine().ports.out(port, value); }
 
 extern "C" uint8_t bus_in(uint16_t port) { return emu::machine().ports.in(port); }
-
-extern "C" void console_printf(const char* format, ...) {
-    char text[512];
-    va_list args;
-    va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    if (n > 0) emu::machine().console.write(std::string(text, size_t(n) < sizeof text ? size_t(n) : sizeof text - 1));
-}
-
-namespace platform {
-
-namespace {
-const uint32_t kNoFastPath = 0;
-}
-
-// Until start-up has run every access takes the checked path.
-memory_window host_memory = {nullptr, &kNoFastPath};
-segment_register fs = {0, false, 0, 0};
-
-void real_store_slow(uint16_t segment, uint16_t offset, unsigned width, uint32_t value) {
-    emu::machine().memory.store_real(segment, offset, width, value);
-}
-
-uint32_t real_load_slow(uint16_t segment, uint16_t offset, unsigned width) {
-    return emu::machine().memory.load_real(segment, offset, width);
-}
-
-void load_fs(uint16_t selector) {
-    emu::machine().trace.segment_load(selector);
-    if ((selector & ~3u) == 0) {
-        fs = {selector, false, 0, 0};
-        return;
-    }
-    const emu::Descriptor* d = emu::machine().descriptors.find(selector);
-    if (!d) {
-        char text[96];
-        std::snprintf(text, sizeof text, "general protection fault: load of FS with unknown selector %04Xh",
-                      unsigned(selector));
-        emu::fault(text);
-    }
-    fs = {selector, true, d->base, d->limit};
-}
-
-static uint32_t fs_linear(uint32_t offset, unsigned width) {
-    char text[128];
-    if (!fs.usable) {
-        std::snprintf(text, sizeof text, "general protection fault: access through null selector in FS at offset %08Xh",
-                      unsigned(offset));
-        emu::fault(text);
-    }
-    if (uint64_t(offset) + (width - 1) > fs.limit) {
-        std::snprintf(text, sizeof text,
-                      "general protection fault: offset %08Xh (%u bytes) past limit %08Xh of selector %04Xh",
-                      unsigned(offset), width, unsigned(fs.limit), unsigned(fs.selector));
-        emu::fault(text);
-    }
-    return fs.base + offset;
-}
-
-void fs_store_slow(uint32_t offset, unsigned width, uint32_t value) {
-    emu::machine().memory.store_linear(fs_linear(offset, width), width, value);
-}
-
-uint32_t fs_load_slow(uint32_t offset, unsigned width) {
-    return emu::machine().memory.load_linear(fs_linear(offset, width), width);
-}
-
-}  // namespace platform
