@@ -60,9 +60,12 @@ std::vector<DacColour> Machine::display() const {
     return image;
 }
 
+// Made on first use and never destroyed: a client's static destructors and
+// atexit handlers may still call the library while the program ends, and the
+// machine must outlive every one of them.
 Machine& machine() {
-    static Machine the_machine;
-    return the_machine;
+    static Machine* const the_machine = new Machine;
+    return *the_machine;
 }
 
 }  // namespace emu
