@@ -10,6 +10,7 @@ void Machine::reset() {
     trace.enable(false);
     trace.clear();
     memory.reset();
+    vectors.reset();
     clock.reset();
     cmos.reset();
     dac.reset();

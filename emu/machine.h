@@ -15,6 +15,7 @@
 #include "emu/port_bus.h"
 #include "emu/registers.h"
 #include "emu/trace.h"
+#include "emu/vector_table.h"
 #include "emu/vga_dac.h"
 #include "emu/video_bios.h"
 
@@ -24,8 +25,9 @@ class Machine {
 public:
     Machine();
 
-    // Power-on state: memory zeroed, CMOS defaults, text mode, DAC black with
-    // the pixel mask open, a mouse driver loaded, host clock, no descriptors,
+    // Power-on state: memory zeroed but for the interrupt vector table and the
+    // entry points it leads to, CMOS defaults, text mode, DAC black with the
+    // pixel mask open, a mouse driver loaded, host clock, no descriptors,
     // tracing off and the log empty.
     void reset();
 
@@ -43,6 +45,7 @@ public:
 
     Trace trace;
     Memory memory{trace};
+    VectorTable vectors{memory};
     Clock clock;
     Cmos cmos;
     VgaDac dac;
@@ -52,7 +55,7 @@ public:
     Dos dos{clock};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
-    MouseDriver mouse;
+    MouseDriver mouse{vectors};
 
     static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
 
