@@ -42,14 +42,11 @@ void Machine::interrupt(uint8_t number, Registers& r) {
     trace.interrupt(number, in, r);
 }
 
-void Machine::simulate_real_mode_interrupt(uint8_t number, Registers& r) {
-    Registers call{};
-    call.set_ax(DPMI_SIMULATE_REAL_MODE_INTERRUPT);
-    call.ebx = number;
-    const Registers in = call;
-    interrupt(number, r);
-    call.set_carry(false);
-    trace.interrupt(INT_DPMI, in, call);
+void Machine::simulate_real_mode_interrupt(const Registers& call, Registers& structure) {
+    Registers out = call;
+    interrupt(call.bl(), structure);
+    out.set_carry(false);
+    trace.interrupt(INT_DPMI, call, out);
 }
 
 std::vector<DacColour> Machine::display() const {

@@ -39,9 +39,12 @@ public:
     // as an IRET stub would.
     void interrupt(uint8_t number, Registers& r);
 
-    // DPMI function 0300h: the interrupt is reflected to real mode with `r` as
-    // the real-mode register structure.
-    void simulate_real_mode_interrupt(uint8_t number, Registers& r);
+    // DPMI function 0300h as the client issues it: `call` holds AX = 0300h, the
+    // interrupt number in BL, the flags in BH and the count of stack words to
+    // copy in CX; `structure` is the real-mode register structure the client's
+    // ES:EDI points at. The interrupt is reflected to real mode with it. This
+    // host has no protected-mode stack to copy words from, so CX is not used.
+    void simulate_real_mode_interrupt(const Registers& call, Registers& structure);
 
     Trace trace;
     Memory memory{trace};

@@ -18,6 +18,14 @@ namespace {
 
 constexpr int64_t kSecond = emu::Clock::kNanosPerSecond;
 
+uint16_t linear_selector_of_target() {
+#if GFX13_PROTECTED_MODE
+    return linear_selector;
+#else
+    return 0;
+#endif
+}
+
 class FpsbenchTest : public MachineTest {
 protected:
     // Runs the program from `start`; the 2550 clears take `elapsed` nanoseconds.
@@ -132,6 +140,20 @@ TEST_F(FpsbenchTest, TimesOnlyTheClearsAndPrintsAfterTheSwitchBack) {
         EXPECT_EQ(events, (std::vector<std::string>{"mode13", "clock", "clock", "clock", "clock", "clock", "clock",
                                                     "mode3"}));
     }
+}
+
+// Protected mode loads the frame selector once per clear, at its start, and
+// never anything else; the 16-bit targets have no segment to load.
+TEST_F(FpsbenchTest, LoadsTheFrameSegmentOncePerClearAndOnlyWithTheLinearSelector) {
+    m().set_tracing(true, /*with_stores=*/false);
+    char name[] = "fpsbench";
+    char* argv[] = {name, nullptr};
+    ASSERT_EQ(fpsbench_main(1, argv), 0);
+    const std::vector<emu::SegmentLoad>& loads = m().trace.segment_loads();
+    EXPECT_EQ(loads.size(), target::protected_mode ? size_t(BENCH_FRAMES) : 0u);
+    size_t other = 0;
+    for (const emu::SegmentLoad& load : loads) other += load.selector != linear_selector_of_target();
+    EXPECT_EQ(other, 0u) << "loads of another selector than linear_selector";
 }
 
 TEST_F(FpsbenchTest, ArgumentsChangeNothing) {
