@@ -33,20 +33,29 @@ void civil_from_days(int64_t z, int64_t& y, unsigned& m, unsigned& d) {
 
 int64_t floor_div(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-}  // namespace
-
-int64_t Clock::now() const {
-    if (fake_) return fake_now_;
+int64_t host_local_wall() {
     const auto wall = std::chrono::system_clock::now().time_since_epoch();
     const int64_t nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(wall).count();
-    const std::time_t secs = std::time_t(nanos / kNanosPerSecond);
+    const std::time_t secs = std::time_t(nanos / Clock::kNanosPerSecond);
     std::tm local{};
     localtime_r(&secs, &local);
-    return nanos + int64_t(local.tm_gmtoff) * kNanosPerSecond;
+    return nanos + int64_t(local.tm_gmtoff) * Clock::kNanosPerSecond;
 }
 
+int64_t host_monotonic() {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(since).count();
+}
+
+}  // namespace
+
+const HostTime kHostTime = {host_local_wall, host_monotonic};
+
+int64_t Clock::now() const { return fake_ ? fake_now_ : host_->local_wall(); }
+
 int64_t Clock::pit_ticks() const {
-    const __int128 ticks = __int128(now()) * PIT_TICKS_PER_SECOND / kNanosPerSecond;
+    const int64_t nanos = fake_ ? fake_now_ : host_->monotonic();
+    const __int128 ticks = __int128(nanos) * PIT_TICKS_PER_SECOND / kNanosPerSecond;
     return int64_t(ticks);
 }
 

@@ -1,6 +1,9 @@
 // The machine's one time source. The PIT tick count and the DOS date and time
-// are both read from it, so they always agree. By default it follows the host's
-// wall clock in local time; tests switch it to a fake they set and advance.
+// are both read from it. By default the DOS date and time follow the host's
+// wall clock in local time, and the PIT counts a monotonic host clock, so that
+// a daylight-saving change or a step of the wall clock during a run moves no
+// elapsed tick count. Tests switch to a fake they set and advance, which both
+// follow alike.
 #pragma once
 #include <cstdint>
 
@@ -12,19 +15,29 @@ struct CivilTime {
     uint8_t hour, minute, second, hundredths;
 };
 
+// Where the host path reads its time: both in nanoseconds.
+struct HostTime {
+    int64_t (*local_wall)();  // since 1970-01-01 00:00:00 local time
+    int64_t (*monotonic)();   // since an arbitrary origin; never steps back
+};
+
+// The host's own clocks: system_clock with the current UTC offset, and steady_clock.
+extern const HostTime kHostTime;
+
 class Clock {
 public:
     static constexpr int64_t kNanosPerSecond = 1000000000;
 
-    void reset() { fake_ = false; fake_now_ = 0; }
+    void reset() { fake_ = false; fake_now_ = 0; host_ = &kHostTime; }
 
     void use_fake(int64_t nanos_since_1970) { fake_ = true; fake_now_ = nanos_since_1970; }
-    void use_host() { fake_ = false; }
+    void use_host(const HostTime& source = kHostTime) { fake_ = false; host_ = &source; }
     void advance(int64_t nanos) { fake_now_ += nanos; }
 
     // Local time in nanoseconds since 1970-01-01 00:00:00.
     int64_t now() const;
-    // The PIT input clock (1,193,180 Hz), counted from 1970: it runs on across midnight.
+    // The PIT input clock (1,193,180 Hz): it runs on across midnight. The fake
+    // counts from 1970, the host from its monotonic clock's origin.
     int64_t pit_ticks() const;
     CivilTime civil() const { return civil_from(now()); }
 
@@ -35,6 +48,7 @@ public:
 private:
     bool fake_ = false;
     int64_t fake_now_ = 0;
+    const HostTime* host_ = &kHostTime;
 };
 
 }  // namespace emu

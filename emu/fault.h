@@ -11,4 +11,9 @@ constexpr int kFaultExitStatus = 3;
 
 [[noreturn]] void fault(const std::string& what);
 
+// A host tool may be told of a fault first: the fuzzer aborts there, so that it
+// keeps the input that faulted. If the hook returns, the program stops as above.
+using FaultHook = void (*)(const std::string& what);
+void set_fault_hook(FaultHook hook);
+
 }  // namespace emu

@@ -10,6 +10,7 @@ void Machine::reset() {
     trace.enable(false);
     trace.clear();
     memory.reset();
+    vectors.reset();
     clock.reset();
     cmos.reset();
     dac.reset();
@@ -41,14 +42,11 @@ void Machine::interrupt(uint8_t number, Registers& r) {
     trace.interrupt(number, in, r);
 }
 
-void Machine::simulate_real_mode_interrupt(uint8_t number, Registers& r) {
-    Registers call{};
-    call.set_ax(DPMI_SIMULATE_REAL_MODE_INTERRUPT);
-    call.ebx = number;
-    const Registers in = call;
-    interrupt(number, r);
-    call.set_carry(false);
-    trace.interrupt(INT_DPMI, in, call);
+void Machine::simulate_real_mode_interrupt(const Registers& call, Registers& structure) {
+    Registers out = call;
+    interrupt(call.bl(), structure);
+    out.set_carry(false);
+    trace.interrupt(INT_DPMI, call, out);
 }
 
 std::vector<DacColour> Machine::display() const {
@@ -60,9 +58,12 @@ std::vector<DacColour> Machine::display() const {
     return image;
 }
 
+// Made on first use and never destroyed: a client's static destructors and
+// atexit handlers may still call the library while the program ends, and the
+// machine must outlive every one of them.
 Machine& machine() {
-    static Machine the_machine;
-    return the_machine;
+    static Machine* const the_machine = new Machine;
+    return *the_machine;
 }
 
 }  // namespace emu

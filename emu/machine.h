@@ -15,6 +15,7 @@
 #include "emu/port_bus.h"
 #include "emu/registers.h"
 #include "emu/trace.h"
+#include "emu/vector_table.h"
 #include "emu/vga_dac.h"
 #include "emu/video_bios.h"
 
@@ -24,8 +25,9 @@ class Machine {
 public:
     Machine();
 
-    // Power-on state: memory zeroed, CMOS defaults, text mode, DAC black with
-    // the pixel mask open, a mouse driver loaded, host clock, no descriptors,
+    // Power-on state: memory zeroed but for the interrupt vector table and the
+    // entry points it leads to, CMOS defaults, text mode, DAC black with the
+    // pixel mask open, a mouse driver loaded, host clock, no descriptors,
     // tracing off and the log empty.
     void reset();
 
@@ -37,12 +39,16 @@ public:
     // as an IRET stub would.
     void interrupt(uint8_t number, Registers& r);
 
-    // DPMI function 0300h: the interrupt is reflected to real mode with `r` as
-    // the real-mode register structure.
-    void simulate_real_mode_interrupt(uint8_t number, Registers& r);
+    // DPMI function 0300h as the client issues it: `call` holds AX = 0300h, the
+    // interrupt number in BL, the flags in BH and the count of stack words to
+    // copy in CX; `structure` is the real-mode register structure the client's
+    // ES:EDI points at. The interrupt is reflected to real mode with it. This
+    // host has no protected-mode stack to copy words from, so CX is not used.
+    void simulate_real_mode_interrupt(const Registers& call, Registers& structure);
 
     Trace trace;
     Memory memory{trace};
+    VectorTable vectors{memory};
     Clock clock;
     Cmos cmos;
     VgaDac dac;
@@ -52,7 +58,7 @@ public:
     Dos dos{clock};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
-    MouseDriver mouse;
+    MouseDriver mouse{vectors};
 
     static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
 

@@ -8,10 +8,16 @@
 namespace emu {
 
 void MouseDriver::reset() {
-    installed_ = true;
+    set_installed(true);
     buttons_ = 0;
     Registers ignored;
     reset_driver(ignored);
+}
+
+// Loading or unloading the driver takes or gives back its vector.
+void MouseDriver::set_installed(bool on) {
+    installed_ = on;
+    vectors_.set(INT_MOUSE, on ? VectorTable::kMouseEntry : VectorTable::kIretEntry);
 }
 
 void MouseDriver::set_position(uint16_t x, uint16_t y) {

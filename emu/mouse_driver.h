@@ -1,11 +1,13 @@
 // Interrupt 33h, the mouse driver: reset (0), show cursor (1), hide cursor (2)
 // and position and buttons (3), with the 640 x 200 virtual screen a driver
 // uses in mode 13h. Whether a driver is loaded at all is a switch: without one
-// the vector leads to an IRET and every register comes back as it went in.
+// the interrupt 33h vector leads to an IRET and every register comes back as it
+// went in.
 #pragma once
 #include <cstdint>
 
 #include "emu/registers.h"
+#include "emu/vector_table.h"
 
 namespace emu {
 
@@ -18,14 +20,14 @@ public:
     static constexpr uint16_t kCentreY = 100;
     static constexpr uint16_t kLeft = 1, kRight = 2, kMiddle = 4;
 
-    MouseDriver() { reset(); }
+    explicit MouseDriver(VectorTable& vectors) : vectors_(vectors) { reset(); }
 
     // Power-on: a driver loaded, no button down and the state that function 0 sets.
     void reset();
     void int_33(Registers& r);
 
     // The test's hand on the mouse and on the DOS configuration.
-    void set_installed(bool on) { installed_ = on; }
+    void set_installed(bool on);
     bool installed() const { return installed_; }
     void set_position(uint16_t x, uint16_t y);  // held inside the limits, as motion would be
     // Widens or narrows the range the pointer may reach, as a program could through
@@ -44,6 +46,7 @@ public:
 private:
     void reset_driver(Registers& r);
 
+    VectorTable& vectors_;
     bool installed_ = true;
     uint16_t x_ = kCentreX, y_ = kCentreY;
     uint16_t max_x_ = kMaxX, max_y_ = kMaxY;

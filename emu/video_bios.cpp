@@ -10,6 +10,10 @@ void VideoBios::int_10(Registers& r) {
     if (r.ah() != 0x00) return;
     const bool clear = (r.al() & VIDEO_MODE_NO_CLEAR) == 0;
     mode_ = r.al() & 0x7F;
+    // Every mode set homes the cursor of all eight pages and shows page 0.
+    uint8_t* bios_data = memory_.bytes() + kBiosDataArea;
+    std::memset(bios_data + kCursorPositions, 0, 16);
+    bios_data[kActivePage] = 0;
     if (!clear) return;
     if (mode_ == kMode13h) {
         std::memset(memory_.bytes() + VIDEO_LINEAR_BASE, 0, 0x10000);

@@ -1,6 +1,6 @@
 // Interrupt 10h, the video BIOS: function 00h sets a video mode. Mode 13h and
 // text mode 3 are modelled; both clear the new mode's display memory unless
-// bit 7 of AL asks the BIOS not to.
+// bit 7 of AL asks the BIOS not to. Every mode set puts the cursor at the top left.
 #pragma once
 #include <cstdint>
 
@@ -14,6 +14,10 @@ class VideoBios {
 public:
     static constexpr uint8_t kMode13h = 0x13;
     static constexpr uint8_t kTextMode = 0x03;
+    // In the BIOS data area at 0040:0000: a column and a row byte per page, and the page shown.
+    static constexpr uint32_t kBiosDataArea = 0x400;
+    static constexpr uint32_t kCursorPositions = 0x50;
+    static constexpr uint32_t kActivePage = 0x62;
 
     VideoBios(Memory& memory, Console& console) : memory_(memory), console_(console) {}
 

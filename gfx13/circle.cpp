@@ -1,9 +1,9 @@
-// Circles. The outline is traced whole and every point goes through the batch
-// store, which skips what lies outside the frame; the outside fill cuts its
-// square at the frame's edge once, so it never scans more than the frame.
-#include <algorithm>
+// Circles. A circle that lies inside the frame is traced and filled in the
+// target's own widths, as its machine would. One that reaches past the frame's
+// edge is traced and measured in wide arithmetic, so that no coordinate or
+// squared distance wraps, and only its pixels on the screen are stored, in the
+// order the whole shape would store them.
 #include <cstdint>
-#include <limits>
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
@@ -12,9 +12,26 @@ namespace {
 
 using coord_t = uint16_t;
 
+// r <= x0, x0 + r <= 319, r <= y0 and y0 + r <= 199.
+bool inside_frame(coord_t x0, coord_t y0, coord_t r) {
+    return r <= x0 && uint32_t(x0) + r < SCREEN_WIDTH && r <= y0 && uint32_t(y0) + r < SCREEN_HEIGHT;
+}
+
+// Whether the bounding square meets the frame at all.
+bool meets_frame(coord_t x0, coord_t y0, coord_t r) {
+    return int32_t(x0) - r < SCREEN_WIDTH && int32_t(y0) - r < SCREEN_HEIGHT;
+}
+
+bool on_screen(int32_t x, int32_t y) { return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT; }
+
+inline void store_on_screen(const frame::batch& batch, int32_t x, int32_t y, uint8_t colour) {
+    if (on_screen(x, y)) frame::store_pixel(batch, coord_t(x), coord_t(y), colour);
+}
+
 // One quadrant from (0, r) to (r, 0), mirrored into the other three. Signed is
 // the width of dx, dy and the error term; every result is cast back to it, so
-// that a 16-bit target wraps as its machine would.
+// that a 16-bit target computes as its machine would. Inside the frame no
+// value comes near the end of 16 bits.
 template <class Signed>
 void trace_outline(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     Signed dx = 0;
@@ -39,14 +56,62 @@ void trace_outline(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r,
     }
 }
 
-// The trace's values stay within 4r + 4 of zero, so a 16-bit trace is exact up
-// to r = 8191, far beyond any circle near the frame. Larger circles, whose
-// centre lies far outside it, are traced in 32 bits: a wrapped 16-bit trace
-// would stray from the circle and need not even end.
-constexpr coord_t kLargestNativeRadius =
-    coord_t(std::min<int32_t>(std::numeric_limits<frame::native_t>::max() / 4, 0xFFFF));
+// The same trace with 32-bit values and unwrapped coordinates. Its values stay
+// within 4r + 4 of zero, far inside 32 bits for every radius.
+void trace_outline_clipped(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    int32_t dx = 0;
+    int32_t dy = r;
+    int32_t error = 2 - 2 * dy;
+    while (dy >= 0) {
+        store_on_screen(batch, x0 + dx, y0 + dy, colour);
+        store_on_screen(batch, x0 + dx, y0 - dy, colour);
+        store_on_screen(batch, x0 - dx, y0 + dy, colour);
+        store_on_screen(batch, x0 - dx, y0 - dy, colour);
+        if (error + dy > 0) {
+            dy -= 1;
+            error += 1 - 2 * dy;
+        }
+        if (dx > error) {
+            dx += 1;
+            error += 2 * dx + 1;
+        }
+    }
+}
 
 inline uint16_t square(uint16_t value) { return uint16_t(uint32_t(value) * value); }
+
+// Squared distances in unsigned 16-bit arithmetic, as the machine's; for a
+// circle inside the frame the largest sum is 2 * 99^2, so they are exact.
+void fill_outside_in_frame(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    const coord_t top = coord_t(y0 - r), bottom = coord_t(y0 + r);
+    const coord_t left = coord_t(x0 - r), right = coord_t(x0 + r);
+    const uint16_t radius_squared = square(r);
+    for (coord_t row = top; row <= bottom; ++row) {
+        const uint16_t vertical = square(uint16_t(y0 - row));
+        for (coord_t column = left; column <= right; ++column)
+            if (uint16_t(square(uint16_t(x0 - column)) + vertical) >= radius_squared)
+                frame::store_pixel(batch, column, row, colour);
+    }
+}
+
+int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
+int32_t smaller(int32_t a, int32_t b) { return a < b ? a : b; }
+
+// The bounding square cut at the frame's edge, squared distances in 64 bits.
+void fill_outside_clipped(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    const int32_t top = larger(int32_t(y0) - r, 0), bottom = smaller(int32_t(y0) + r, SCREEN_HEIGHT - 1);
+    const int32_t left = larger(int32_t(x0) - r, 0), right = smaller(int32_t(x0) + r, SCREEN_WIDTH - 1);
+    const uint64_t radius_squared = uint64_t(r) * r;
+    for (int32_t row = top; row <= bottom; ++row) {
+        const int64_t dy = int64_t(y0) - row;
+        const uint64_t vertical = uint64_t(dy * dy);
+        for (int32_t column = left; column <= right; ++column) {
+            const int64_t dx = int64_t(x0) - column;
+            if (uint64_t(dx * dx) + vertical >= radius_squared)
+                frame::store_pixel(batch, coord_t(column), coord_t(row), colour);
+        }
+    }
+}
 
 }  // namespace
 
@@ -54,30 +119,17 @@ extern "C" {
 
 void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
     const frame::batch batch = frame::establish();
-    if (r <= kLargestNativeRadius)
+    if (inside_frame(x0, y0, r))
         trace_outline<frame::native_t>(batch, x0, y0, r, colour);
-    else
-        trace_outline<int32_t>(batch, x0, y0, r, colour);
+    else if (meets_frame(x0, y0, r))
+        trace_outline_clipped(batch, x0, y0, r, colour);
 }
 
-// Squared distances in unsigned 16-bit arithmetic, wrapping as the machine's
-// do; the painted set is exact for every circle on the screen.
 void fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
     const frame::batch batch = frame::establish();
-    // A square that reaches past either end of the 16-bit coordinate range
-    // draws nothing. For r below 32768 the wrapped bounds already make that
-    // range empty; for larger r they would not, so the bounds are checked here.
-    if (x0 < r || y0 < r || uint32_t(x0) + r > 0xFFFF || uint32_t(y0) + r > 0xFFFF) return;
-    const coord_t top = coord_t(y0 - r), bottom = coord_t(y0 + r);
-    const coord_t left = coord_t(x0 - r), right = coord_t(x0 + r);
-    const coord_t last_row = std::min<coord_t>(bottom, SCREEN_HEIGHT - 1);
-    const coord_t last_column = std::min<coord_t>(right, SCREEN_WIDTH - 1);
-    const uint16_t radius_squared = square(r);
-    for (coord_t row = top; row <= last_row; ++row) {
-        const uint16_t vertical = square(uint16_t(y0 - row));
-        for (coord_t column = left; column <= last_column; ++column)
-            if (uint16_t(square(uint16_t(x0 - column)) + vertical) >= radius_squared)
-                frame::store_pixel(batch, column, row, colour);
-    }
+    if (inside_frame(x0, y0, r))
+        fill_outside_in_frame(batch, x0, y0, r, colour);
+    else if (meets_frame(x0, y0, r))
+        fill_outside_clipped(batch, x0, y0, r, colour);
 }
 }

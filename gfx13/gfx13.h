@@ -17,8 +17,10 @@
 extern "C" {
 #endif
 
-/* Video memory access. The address is a linear address (pm32), a segment:offset
- * value in one 32-bit word (large, small), or segment and offset (int). */
+/* Video memory access, in the documented order: pokeb, pokew, pokel, peekb,
+ * peekw, peekl. The address is a linear address (pm32), a segment:offset value
+ * in one 32-bit word (large, small), or segment and offset (int, which has no
+ * 32-bit operations). */
 #if GFX13_SPLIT_FAR_ADDRESS
 void far_pokeb(uint16_t segment, uint16_t offset, uint8_t value);
 void far_pokew(uint16_t segment, uint16_t offset, uint16_t value);
@@ -27,12 +29,14 @@ uint16_t far_peekw(uint16_t segment, uint16_t offset);
 #else
 void far_pokeb(uint32_t address, uint8_t value);
 void far_pokew(uint32_t address, uint16_t value);
-uint8_t far_peekb(uint32_t address);
-uint16_t far_peekw(uint32_t address);
-#endif
 #if GFX13_HAS_FAR_LONG
 void far_pokel(uint32_t address, uint32_t value);
+#endif
+uint8_t far_peekb(uint32_t address);
+uint16_t far_peekw(uint32_t address);
+#if GFX13_HAS_FAR_LONG
 uint32_t far_peekl(uint32_t address);
+#endif
 #endif
 
 /* Screen mode and clear. */

@@ -1,9 +1,7 @@
 // Lines. Every pixel goes through the batch store, which skips what lies
 // outside the frame; runs along a row or column are first cut at the frame's
 // edge so that a bound of up to 65535 costs nothing and the loop always ends.
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "gfx13/access/frame_access.h"
@@ -12,6 +10,11 @@
 namespace {
 
 using coord_t = uint16_t;
+
+// <algorithm> and <limits> bring long double with them, which the
+// integer-only target's compiler options refuse.
+constexpr coord_t smaller(coord_t a, coord_t b) { return a < b ? a : b; }
+constexpr int32_t kNativeMax = int32_t((uint64_t(1) << (8 * sizeof(frame::native_t) - 1)) - 1);
 
 // One axis of a line as it is walked from its start towards its end point.
 struct axis {
@@ -56,8 +59,7 @@ void walk(const frame::batch& batch, axis major, axis minor, bool y_major, uint8
 // 16383, more than any line near the frame needs; longer lines, which start
 // or end far outside it, are walked in 32 bits so that the part of them that
 // crosses the frame is still the exact line.
-constexpr coord_t kLongestNativeWalk =
-    coord_t(std::min<int32_t>(std::numeric_limits<frame::native_t>::max() / 2, 0xFFFF));
+constexpr coord_t kLongestNativeWalk = coord_t(kNativeMax / 2 < 0xFFFF ? kNativeMax / 2 : 0xFFFF);
 
 }  // namespace
 
@@ -81,7 +83,7 @@ void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour) {
     if (x1 > x2) std::swap(x1, x2);
     const frame::batch batch = frame::establish();
     if (y >= SCREEN_HEIGHT) return;
-    const coord_t last = std::min<coord_t>(x2, SCREEN_WIDTH - 1);
+    const coord_t last = smaller(x2, SCREEN_WIDTH - 1);
     for (coord_t x = x1; x <= last; ++x) frame::store_pixel(batch, x, y, colour);
 }
 
@@ -89,7 +91,7 @@ void draw_vline(uint16_t x, uint16_t y1, uint16_t y2, uint8_t colour) {
     if (y1 > y2) std::swap(y1, y2);
     const frame::batch batch = frame::establish();
     if (x >= SCREEN_WIDTH) return;
-    const coord_t last = std::min<coord_t>(y2, SCREEN_HEIGHT - 1);
+    const coord_t last = smaller(y2, SCREEN_HEIGHT - 1);
     for (coord_t y = y1; y <= last; ++y) frame::store_pixel(batch, x, y, colour);
 }
 }

@@ -1,7 +1,6 @@
 // Rectangles. Each run is cut once at the frame's edge (so that bounds of up to
 // 65535 cost nothing and every loop ends); the outline's edges that lie wholly
 // outside the frame are then skipped pixel by pixel by the batch store.
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -22,8 +21,12 @@ bounds normalise(coord_t x1, coord_t y1, coord_t x2, coord_t y2) {
     return {x1, y1, x2, y2};
 }
 
-coord_t last_column(const bounds& b) { return std::min<coord_t>(b.right, SCREEN_WIDTH - 1); }
-coord_t last_row(const bounds& b) { return std::min<coord_t>(b.bottom, SCREEN_HEIGHT - 1); }
+// Not std::min: <algorithm> brings long double with it, which the
+// integer-only target's compiler options refuse.
+coord_t smaller(coord_t a, coord_t b) { return a < b ? a : b; }
+
+coord_t last_column(const bounds& b) { return smaller(b.right, SCREEN_WIDTH - 1); }
+coord_t last_row(const bounds& b) { return smaller(b.bottom, SCREEN_HEIGHT - 1); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "mouse/mouse.h"
 
+#include "gfx13/access/frame_access.h"
 #include "platform/pc_constants.h"
 #include "platform/target.h"
 
@@ -9,9 +10,17 @@ constexpr uint16_t kDriverFound = 0xFFFE;
 
 // Without a driver interrupt 33h returns whatever the register block held, and
 // on the integer-only target that is the previous call's results: an answer
-// nobody gave. Only a reset can tell a driver is there (it alone changes AX),
-// so the other calls go out only after a reset found one.
-bool driver_found() { return mouse_present != 0; }
+// nobody gave, or, through a null vector, a jump to address 0. So show, hide
+// and poll go out only when the vector table shows a driver: its interrupt 33h
+// vector is not null and does not lead to a bare IRET. That needs no reset.
+bool driver_found() {
+    if (!frame::real_memory_reachable()) return false;
+    const uint16_t at = INT_MOUSE * VECTOR_BYTES;
+    const uint16_t offset = frame::real_peekw(VECTOR_TABLE_SEGMENT, at);
+    const uint16_t segment = frame::real_peekw(VECTOR_TABLE_SEGMENT, uint16_t(at + 2));
+    if (segment == 0 && offset == 0) return false;
+    return frame::real_peekb(segment, offset) != IRET_OPCODE;
+}
 
 }  // namespace
 

@@ -49,7 +49,12 @@
 #define PORT_DAC_WRITE_INDEX 0x3C8
 #define PORT_DAC_DATA 0x3C9
 
-/* Real-mode memory. */
+/* Real-mode memory. The interrupt vector table holds one far pointer
+ * (offset, then segment) per interrupt from 0000:0000; a vector nobody took
+ * leads to a single IRET instruction. */
+#define VECTOR_TABLE_SEGMENT 0x0000
+#define VECTOR_BYTES 4
+#define IRET_OPCODE 0xCF
 #define VIDEO_SEGMENT 0xA000
 #define VIDEO_LINEAR_BASE 0xA0000UL
 #define TEXT_SEGMENT 0xB800

@@ -9,19 +9,26 @@ namespace {
 
 class AccessTest : public MachineTest {};
 
+// The monitor shows frame byte o at column o mod 320 of row o / 320, in the
+// colour of the DAC register the byte names.
 TEST_F(AccessTest, ByteWrittenIsReadBackAndShowsAsThatPixel) {
     set_mode13();
-    const uint32_t offsets[] = {0, 319, 320, 32000, 63999};
+    for (unsigned c = 0; c < 256; ++c) m().dac.set_colour(uint8_t(c), {uint8_t(c & 63), uint8_t(c >> 2), 63});
+    const emu::DacColour background = m().dac.colour(0);
+    struct Case { uint32_t offset; unsigned column, row; };
+    const Case cases[] = {{0, 0, 0}, {319, 319, 0}, {320, 0, 1}, {32000, 0, 100}, {32161, 161, 100}, {63999, 319, 199}};
     uint8_t colour = 17;
-    for (uint32_t o : offsets) {
-        target::pokeb(o, colour);
-        EXPECT_EQ(target::peekb(o), colour) << o;
-        EXPECT_EQ(frame()[(o / 320) * 320 + o % 320], colour) << o;
+    for (const Case& c : cases) {
+        target::pokeb(c.offset, colour);
+        EXPECT_EQ(target::peekb(c.offset), colour) << c.offset;
+        const std::vector<emu::DacColour> shown = m().display();
+        ASSERT_EQ(shown.size(), size_t(emu::Machine::kDisplayWidth * emu::Machine::kDisplayHeight));
+        EXPECT_EQ(shown[c.row * emu::Machine::kDisplayWidth + c.column], m().dac.colour(colour)) << c.offset;
+        size_t lit = 0;
+        for (const emu::DacColour& p : shown) lit += !(p == background);
+        EXPECT_EQ(lit, size_t(&c - cases + 1)) << "each poke lights exactly its own pixel";
         colour = uint8_t(colour * 7 + 3);
     }
-    int touched = 0;
-    for (uint32_t i = 0; i < 0x10000; ++i) touched += frame()[i] != 0;
-    EXPECT_EQ(touched, 5);
 }
 
 TEST_F(AccessTest, WordsAreLittleEndian) {

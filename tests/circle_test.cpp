@@ -189,15 +189,19 @@ TEST_F(CircleTest, DrawingWritesOnlyItsColourAndTwiceIsLikeOnce) {
     }
 }
 
-// Partly outside: the frame's part of the same circle, in the same order.
+// Partly outside: the frame's part of the whole circle, in the same order, with
+// nothing wrapped: a centre at 65535 lies far to the right.
 TEST_F(CircleTest, CirclesPartlyOutsideTheFrameDrawTheirFramePartInOrder) {
     const Circle cases[] = {{0, 0, 99},    {319, 199, 99}, {300, 20, 60},  {10, 190, 30},
-                            {65535, 100, 50}, {160, 65500, 80}, {330, 100, 15}};
+                            {65535, 100, 50}, {160, 65500, 80}, {330, 100, 15}, {350, 100, 50}};
     for (const Circle& c : cases) {
         const Drawing d = outline(c);
-        EXPECT_EQ(d.pixels, in_frame_only(moved(outline({160, 100, c.r}).pixels, c.x0 - 160, c.y0 - 100))) << c;
+        EXPECT_EQ(d.pixels, exact::circle_outline(c.x0, c.y0, c.r)) << c;
         expect_one_batch(d);
     }
+    EXPECT_TRUE(outline({65535, 100, 50}).pixels.empty());
+    EXPECT_TRUE(outline({160, 65500, 80}).pixels.empty());
+    EXPECT_FALSE(outline({350, 100, 50}).pixels.empty());
 }
 
 // Radii no 16-bit trace could hold: whatever reaches the frame still lies on
@@ -218,25 +222,57 @@ TEST_F(CircleTest, HugeOutlinesStayOnTheirCircle) {
     }
 }
 
+// The on-screen part of the square outside the disc, whichever edge the square
+// crosses; with 16-bit squared distances (300, 300, 250) would paint 1,598 of
+// its 12,946 pixels, and a square reaching past the left or top edge nothing.
 TEST_F(CircleTest, OutsideFillsPartlyOutsideTheFrame) {
-    struct Case { Circle circle; bool draws_nothing; };
+    struct Case { Circle circle; size_t pixels; };
     const Case cases[] = {
-        {{300, 150, 99}, false},  {{310, 190, 15}, false},   {{250, 180, 19}, false}, {{319, 199, 99}, false},
-        {{10, 300, 5}, true},     {{400, 100, 50}, true},    {{5, 100, 6}, true},     {{100, 3, 4}, true},
-        {{0, 0, 1}, true},        {{0, 0, 65535}, true},     {{1, 1, 65535}, true},   {{65535, 65535, 100}, true},
-        {{40000, 40000, 39900}, true}, {{65535, 65535, 65535}, true}, {{65435, 65435, 100}, true},
-        {{160, 65435, 100}, true},  {{65435, 100, 100}, true},
+        {{300, 150, 99}, 2476},   {{310, 190, 15}, 99},     {{250, 180, 19}, 396},  {{319, 199, 99}, 2213},
+        {{10, 100, 20}, 251},     {{300, 300, 250}, 12946}, {{5, 100, 6}, 47},      {{100, 3, 4}, 27},
+        {{0, 0, 1}, 3},           {{10, 300, 5}, 0},        {{400, 100, 50}, 0},    {{0, 0, 65535}, 0},
+        {{1, 1, 65535}, 0},       {{65535, 65535, 100}, 0}, {{40000, 40000, 39900}, 22000},
+        {{65535, 65535, 65535}, 64000}, {{160, 65435, 100}, 0}, {{65435, 100, 100}, 0},
     };
     for (const Case& c : cases) {
-        const Drawing d = outside_fill(c.circle);
-        expect_one_batch(d);
-        if (c.draws_nothing) {
-            EXPECT_TRUE(d.pixels.empty()) << c.circle;
-            continue;
-        }
         const Circle& k = c.circle;
-        EXPECT_EQ(d.pixels, in_frame_only(square_outside_disc(k.x0, k.y0, k.r))) << k;
+        const Drawing d = outside_fill(k);
+        expect_one_batch(d);
+        EXPECT_EQ(d.pixels, exact::circle_outside(k.x0, k.y0, k.r)) << k;
+        EXPECT_EQ(d.pixels.size(), c.pixels) << k;
     }
+}
+
+// Generated circles that reach past the frame's edge by a little or a lot, or
+// lie wholly off it: each draws exactly the on-screen part of its whole shape.
+TEST_F(CircleTest, GeneratedPartlyVisibleCirclesDrawExactlyTheirOnScreenPart) {
+    std::mt19937 random(65521);
+    const auto coordinate = [&](int extent) -> uint16_t {
+        const unsigned pick = random() % 10;
+        if (pick < 5) return uint16_t(random() % extent);          // on the screen's span
+        if (pick < 8) return uint16_t(extent + random() % 200);    // past the far edge
+        if (pick < 9) return uint16_t(65535 - random() % 400);     // far to the right or below
+        return uint16_t(random());
+    };
+    const auto radius = [&]() -> uint16_t {
+        const unsigned pick = random() % 10;
+        if (pick < 6) return uint16_t(random() % 120);
+        if (pick < 9) return uint16_t(random() % 700);
+        return uint16_t(random());
+    };
+    int drawn = 0, generated = 0;
+    while (generated < 500) {
+        const Circle c{coordinate(320), coordinate(200), radius()};
+        if (c.r <= c.x0 && c.x0 + c.r <= 319 && c.r <= c.y0 && c.y0 + c.r <= 199) continue;  // wholly inside
+        ++generated;
+        const Drawing o = outline(c, uint8_t(generated)), f = outside_fill(c, uint8_t(generated));
+        ASSERT_EQ(o.pixels, exact::circle_outline(c.x0, c.y0, c.r)) << c;
+        ASSERT_EQ(f.pixels, exact::circle_outside(c.x0, c.y0, c.r)) << c;
+        expect_one_batch(o);
+        expect_one_batch(f);
+        drawn += !o.pixels.empty() && !f.pixels.empty();
+    }
+    EXPECT_GT(drawn, 100) << "too few generated circles reach the screen to show anything";
 }
 
 TEST_F(CircleTest, FarOutsideArgumentsEndAndWriteOnlyFramePixels) {

@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "emu/machine.h"
+#include "exact_shapes.h"
 #include "gfx13/gfx13.h"
 #include "platform/pc_constants.h"
 #include "target_address.h"
-
-struct Pixel {
-    int x, y;
-    friend bool operator==(const Pixel&, const Pixel&) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& os, const Pixel& p) { return os << '(' << p.x << ',' << p.y << ')'; }
 
 inline bool in_frame(const Pixel& p) { return p.x >= 0 && p.x < SCREEN_WIDTH && p.y >= 0 && p.y < SCREEN_HEIGHT; }
 

@@ -2,7 +2,9 @@
 // reached as a program reaches them: through ports and interrupt 33h.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <vector>
 
 #include "emu/machine.h"
@@ -225,6 +227,46 @@ TEST_F(DeviceTest, WithoutADriverInterrupt33hReturnsEveryRegisterUnchanged) {
         EXPECT_EQ(r, in) << "function " << fn;
     }
     EXPECT_EQ(m.mouse.cursor_counter(), -1);
+}
+
+// What a program finds at a vector: the byte at the far pointer stored at 4n.
+uint8_t first_byte_at_vector(const emu::Machine& m, uint8_t number) {
+    const uint8_t* table = m.memory.bytes() + 4u * number;
+    const uint16_t offset = uint16_t(table[0] | table[1] << 8), segment = uint16_t(table[2] | table[3] << 8);
+    return m.memory.bytes()[emu::Memory::linear(segment, offset)];
+}
+
+TEST_F(DeviceTest, VectorTableLeadsTheServicesToCodeAndEveryOtherVectorToAnIret) {
+    const uint8_t services[] = {INT_VIDEO_BIOS, INT_DOS, INT_DPMI, INT_MOUSE};
+    for (unsigned n = 0; n < 256; ++n) {
+        const bool service = std::find(std::begin(services), std::end(services), n) != std::end(services);
+        const uint32_t pointer = uint32_t(m.memory.load_real(0, uint16_t(4 * n), 4));
+        EXPECT_NE(pointer, 0u) << "vector " << n;
+        if (service)
+            EXPECT_NE(first_byte_at_vector(m, uint8_t(n)), 0xCF) << "vector " << n;
+        else
+            EXPECT_EQ(first_byte_at_vector(m, uint8_t(n)), 0xCF) << "vector " << n;
+    }
+    // Four distinct entry points, none of them inside the vector table itself.
+    std::vector<uint32_t> entries;
+    for (uint8_t n : services) {
+        const emu::FarPointer v = m.vectors.vector(n);
+        entries.push_back(emu::Memory::linear(v.segment, v.offset));
+        EXPECT_GE(entries.back(), 0x400u) << int(n);
+    }
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(std::unique(entries.begin(), entries.end()), entries.end());
+}
+
+TEST_F(DeviceTest, UnloadingTheMouseDriverPointsItsVectorAtTheIret) {
+    m.mouse.set_installed(false);
+    EXPECT_EQ(first_byte_at_vector(m, INT_MOUSE), 0xCF);
+    EXPECT_NE(first_byte_at_vector(m, INT_VIDEO_BIOS), 0xCF) << "only the mouse driver's vector changes";
+    m.mouse.set_installed(true);
+    EXPECT_NE(first_byte_at_vector(m, INT_MOUSE), 0xCF);
+    m.mouse.set_installed(false);
+    m.reset();
+    EXPECT_NE(first_byte_at_vector(m, INT_MOUSE), 0xCF) << "a reset loads the driver again";
 }
 
 TEST_F(DeviceTest, ResetRestoresThePowerOnDacAndMouseDriver) {

@@ -1,5 +1,6 @@
 // memory_pages over the emulated CMOS, and the memory report program.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "machine_fixture.h"
 #include "meminfo/memory_pages.h"
@@ -53,9 +54,16 @@ TEST_F(MemreportTest, ReadsFourRegistersInOrderWithNmiEnabled) {
     EXPECT_TRUE(m().trace.interrupts().empty());
 }
 
-TEST_F(MemreportTest, DefaultMachineHasTheHostsMemory) {
-    // 640 KB base and the host's RAM above 1 MB, which here is well over 64 MB.
-    EXPECT_EQ(memory_pages(), 10 + (emu::Cmos::host_extended_kb() >> 6) + (emu::Cmos::host_extended_kb() >= 64 ? 6 : 0));
+// What a user sees on a host with more than 64 MB of RAM: 640 KB base and
+// extended memory capped where the BIOS's 16-bit register pair caps it.
+TEST_F(MemreportTest, DefaultMachineReportsTheCappedMemoryOfALargeHost) {
+    const unsigned long long ram = (unsigned long long)sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGE_SIZE);
+    ASSERT_GT(ram, 65ull << 20) << "this figure needs a host with more than 65 MB of RAM";
+    EXPECT_EQ(memory_pages(), 1039);
+    char a0[] = "memreport";
+    char* argv[] = {a0, nullptr};
+    EXPECT_EQ(memreport_main(1, argv), 0);
+    EXPECT_EQ(m().console.screen(), "1039 pages of 64 Kilobyte Segments\n");
 }
 
 TEST_F(MemreportTest, PrintsOneLineAndReturnsZeroWithOrWithoutArguments) {

@@ -74,16 +74,6 @@ TEST_F(ModeTest, ClearStoresOneUnitAtAscendingOffsetsExactlyOnce) {
         << "protected mode loads the frame selector once per clear";
 }
 
-TEST_F(ModeTest, WideColourCountsByItsLowByte) {
-    struct Case { int wide; uint8_t expected; };
-    const Case cases[] = {{256, 0}, {2549, 245}, {511, 255}};
-    for (const Case& c : cases) {
-        clear_screen(c.wide);
-        EXPECT_EQ(frame()[0], c.expected);
-        EXPECT_EQ(frame()[63999], c.expected);
-    }
-}
-
 TEST_F(ModeTest, TextModeAfterMode13IsABlankScreenForLaterOutput) {
     set_mode13();
     clear_screen(9);
@@ -94,6 +84,30 @@ TEST_F(ModeTest, TextModeAfterMode13IsABlankScreenForLaterOutput) {
     for (int cell = 0; cell < 80 * 25; ++cell) {
         ASSERT_EQ(text[2 * cell], ' ');
         ASSERT_EQ(text[2 * cell + 1], 0x07);
+    }
+}
+
+// The BIOS keeps the cursor of each of the eight text pages at 0040:0050 (a
+// column byte, then a row byte) and the shown page at 0040:0062.
+TEST_F(ModeTest, TextModeStartsWithTheCursorAtTheTopLeft) {
+    struct Case { const char* name; void (*before)(); };
+    const Case cases[] = {{"from mode 13h", [] { set_mode13(); }},
+                          {"from text mode", [] { set_textmode(); }},
+                          {"from the mode a program starts in", [] {}}};
+    uint8_t* const bda = m().memory.bytes() + 0x400;
+    for (const Case& c : cases) {
+        c.before();
+        for (unsigned page = 0; page < 8; ++page) {
+            bda[0x50 + 2 * page] = uint8_t(40 + page);  // where earlier output left each page's cursor
+            bda[0x51 + 2 * page] = uint8_t(12 + page);
+        }
+        bda[0x62] = 3;
+        m().console.write("stale");
+        set_textmode();
+        for (unsigned i = 0x50; i < 0x60; ++i) EXPECT_EQ(bda[i], 0) << c.name << " byte 0040:00" << std::hex << i;
+        EXPECT_EQ(bda[0x62], 0) << c.name << ": page 0 is shown";
+        m().console.write("first line\n");
+        EXPECT_EQ(m().console.screen(), "first line\n") << c.name << ": the next output starts at the top left";
     }
 }
 

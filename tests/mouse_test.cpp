@@ -148,11 +148,11 @@ TEST_F(MouseTest, ShowAndHideLeaveEveryStateVariableUnchanged) {
 // Without a driver the register block comes back as it went in; on the
 // integer-only target it still holds the last answer, so a poll that trusted
 // it would report a position again that the driver gave long ago. The calls
-// stay quiet until a reset has found a driver.
-TEST_F(MouseTest, UntilAResetFindsADriverPollShowAndHideIssueNothingAndChangeNothing) {
+// stay quiet while the interrupt 33h vector shows no driver: null, or leading
+// to a bare IRET.
+TEST_F(MouseTest, WithoutADriverPollShowAndHideIssueNothingAndChangeNothing) {
     struct Case { const char* name; std::function<void()> before; };
     const Case cases[] = {
-        {"no reset yet, driver loaded", [] {}},
         {"no reset yet, no driver", [] { driver().set_installed(false); }},
         {"reset found no driver", [] {
              driver().set_installed(false);
@@ -164,12 +164,16 @@ TEST_F(MouseTest, UntilAResetFindsADriverPollShowAndHideIssueNothingAndChangeNot
              driver().set_installed(false);
              mouse_reset();
          }},
+        {"null vector", [] { m().vectors.set(INT_MOUSE, {0, 0}); }},
+        {"vector to an IRET in low memory", [] {
+             m().memory.bytes()[0x600] = 0xCF;
+             m().vectors.set(INT_MOUSE, {0x0050, 0x0100});
+         }},
     };
     for (const Case& c : cases) {
         driver().reset();
         set_state({});
         c.before();
-        ASSERT_EQ(mouse_present, 0) << c.name;
         // Marks that neither a fresh answer nor a stale block could leave.
         const MouseState before{9, 9, 9, 1234, 4321, 0};
         set_state(before);
@@ -184,6 +188,31 @@ TEST_F(MouseTest, UntilAResetFindsADriverPollShowAndHideIssueNothingAndChangeNot
 
         EXPECT_TRUE(mouse_interrupts().empty()) << c.name;
         EXPECT_EQ(state(), before) << c.name;
+    }
+}
+
+// A driver is found through its vector, as careful DOS programs find it, so a
+// client that never resets still polls, shows and hides; mouse_present still
+// only tells what the last reset found.
+TEST_F(MouseTest, AnInstalledDriverAnswersWithoutAReset) {
+    struct Case { const char* name; emu::FarPointer vector; };
+    const Case cases[] = {{"the driver's own entry", emu::VectorTable::kMouseEntry},
+                          {"an entry elsewhere in memory that is no bare IRET", {0x1234, 0x0010}}};
+    for (const Case& c : cases) {
+        driver().reset();
+        set_state({});
+        m().memory.bytes()[0x12350] = 0xFB;
+        m().vectors.set(INT_MOUSE, c.vector);
+        driver().set_buttons(5);
+        driver().set_position(601, 77);
+        start_trace();
+        mouse_poll();
+        EXPECT_EQ(state(), (MouseState{1, 0, 4, 300, 77, 0})) << c.name;
+        mouse_show();
+        EXPECT_TRUE(driver().cursor_visible()) << c.name;
+        mouse_hide();
+        EXPECT_FALSE(driver().cursor_visible()) << c.name;
+        EXPECT_EQ(mouse_interrupts().size(), 3u) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "drawing_log.h"
 #include "machine_fixture.h"
+#include "platform/memory.h"
 #include "target_address.h"
 
 namespace {
@@ -53,12 +54,42 @@ TEST_F(PixelTest, OnlyTheEstablishingFormsLoadTheFrameSegment) {
     }
 }
 
+#if GFX13_PROTECTED_MODE
+// The _ns forms reach A0000h + offset through whatever FS holds: a selector
+// based elsewhere moves them with it, and put_pixel puts linear_selector back.
+TEST_F(PixelTest, NsFormsGoThroughWhateverTheFrameSegmentHolds) {
+    struct Case { uint32_t base; };
+    const Case cases[] = {{0x10000}, {0x40000}, {0}};
+    for (const Case& c : cases) {
+        std::memset(m().memory.bytes(), 0, emu::Memory::kSize);
+        const auto other = m().descriptors.allocate();
+        ASSERT_TRUE(other);
+        m().descriptors.set_base(*other, c.base);
+        m().descriptors.set_limit(*other, 0xFFFFF);
+        platform::load_fs(*other);
+        const uint32_t offset = VIDEO_LINEAR_BASE + 50 * 320 + 100;
+        const Drawing d = record(0x42, [] { put_pixel_ns(100, 50, 0x42); });
+        EXPECT_EQ(d.segment_loads, 0u) << c.base;
+        EXPECT_EQ(m().memory.bytes()[c.base + offset], 0x42) << c.base;
+        EXPECT_EQ(get_pixel_ns(100, 50), 0x42) << c.base;
+        size_t written = 0;
+        for (uint32_t i = 0; i < emu::Memory::kSize; ++i) written += m().memory.bytes()[i] != 0;
+        EXPECT_EQ(written, 1u) << c.base;
+        m().memory.bytes()[c.base + offset] = 0x17;
+        EXPECT_EQ(get_pixel_ns(100, 50), 0x17) << c.base << ": reads go the same way";
+        put_pixel(100, 50, 0x99);
+        EXPECT_EQ(frame()[50 * 320 + 100], 0x99) << c.base;
+        EXPECT_EQ(platform::fs.selector, linear_selector);
+        ASSERT_TRUE(m().descriptors.free(*other));
+    }
+}
+#else
 TEST_F(PixelTest, NsFormsNeedNoSetUpOnTheRealModeTargets) {
-    if (target::protected_mode) GTEST_SKIP() << "protected mode needs FS loaded first";
     put_pixel_ns(100, 50, 0x42);
     EXPECT_EQ(frame()[50 * 320 + 100], 0x42);
     EXPECT_EQ(get_pixel_ns(100, 50), 0x42);
 }
+#endif
 
 // In 16-bit arithmetic (0, 200) would reach the undisplayed byte 64000, (0, 205)
 // would wrap onto pixel (64, 0) and (65535, 0) onto byte 65535.

@@ -30,12 +30,14 @@ TEST_F(PlatformTest, InterruptCallSetsAxAndReturnsTheServicesResults) {
     ASSERT_NE(call, nullptr);
     EXPECT_EQ(call->in.ax(), 0x2C00);
     if (target::protected_mode) {
-        // Reflected to real mode through DPMI 0300h with no stack words.
+        // Reflected to real mode through DPMI 0300h with no stack words: the
+        // DPMI call as the platform layer issued it.
         const emu::InterruptCall& dpmi = m().trace.interrupts().back();
         EXPECT_EQ(dpmi.number, INT_DPMI);
         EXPECT_EQ(dpmi.in.ax(), DPMI_SIMULATE_REAL_MODE_INTERRUPT);
         EXPECT_EQ(dpmi.in.bl(), INT_DOS);
-        EXPECT_EQ(dpmi.in.cx(), 0);
+        EXPECT_EQ(dpmi.in.ebx >> 8 & 0xFF, 0u) << "BH: no flags";
+        EXPECT_EQ(dpmi.in.cx(), 0) << "no stack words to copy";
         EXPECT_GT(dpmi.seq, call->seq);
     }
 }

@@ -32,6 +32,11 @@ inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SC
 inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) { far_pokeb(kFarBase + pixel_offset(x, y), colour); }
 inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return far_peekb(kFarBase + pixel_offset(x, y)); }
 
+// Real-mode memory at segment:offset, through the far access operations.
+inline bool real_memory_reachable() { return true; }
+inline uint8_t real_peekb(uint16_t segment, uint16_t offset) { return far_peekb(uint32_t(segment) << 16 | offset); }
+inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return far_peekw(uint32_t(segment) << 16 | offset); }
+
 // The drawing routines' pixel write: one put_pixel_ns call per pixel, which
 // skips what lies outside the frame.
 inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }

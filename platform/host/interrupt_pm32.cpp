@@ -1,4 +1,5 @@
 #include "emu/machine.h"
+#include "platform/pc_constants.h"
 #include "platform/registers.h"
 #include "platform/targets/pm32.h"
 
@@ -14,7 +15,13 @@ extern "C" void dpmi_simulate_interrupt(uint8_t number, struct rm_call_regs* reg
     r.flags = regs->flags;
     r.es = regs->es;
     r.ds = regs->ds;
-    emu::machine().simulate_real_mode_interrupt(number, r);
+    // Interrupt 31h, function 0300h: BL the interrupt, BH no flags, CX no stack
+    // words to copy; ES:EDI would point at the structure on a DOS machine.
+    emu::Registers call;
+    call.set_ax(DPMI_SIMULATE_REAL_MODE_INTERRUPT);
+    call.ebx = number;
+    call.set_cx(0);
+    emu::machine().simulate_real_mode_interrupt(call, r);
     regs->eax = r.eax;
     regs->ebx = r.ebx;
     regs->ecx = r.ecx;

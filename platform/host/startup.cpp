@@ -16,11 +16,15 @@ void host_stop() { target_stop(); }
 
 namespace {
 
-// Runs before main and after it returns, as a DOS start-up module would.
+// Runs before main and after it returns, as a DOS start-up module would: ahead
+// of every client static initialiser (the lowest priority a program may use),
+// and so its end runs after the last client destructor and atexit handler.
 struct StartUp {
     StartUp() { host_start(); }
     ~StartUp() { host_stop(); }
-} start_up;
+};
+
+__attribute__((init_priority(101))) StartUp start_up;
 
 }  // namespace
 }  // namespace platform

@@ -16,8 +16,10 @@ public:
     Reading read();
 
 private:
-    bool started_ = false;  // pm32: the first reading starts the count
-    int64_t origin_ = 0;
+    // pm32 only: the first reading starts the count. The other targets' clocks
+    // keep no state.
+    [[maybe_unused]] bool started_ = false;
+    [[maybe_unused]] int64_t origin_ = 0;
 };
 
 // Whether the run can start at all; reports why not on standard error.

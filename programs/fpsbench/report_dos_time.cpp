@@ -29,7 +29,8 @@ void print_report(const Reading& start, const Reading& end) {
     const uint16_t s = uint16_t(dh * 3600u + dm * 60u + ds);
     // The true time lies between s - 1 and s + 1; s - 1 stops at 0 so that a run
     // shorter than a second reports 2550 rather than a wrapped bound.
-    const uint16_t low = rate(uint16_t(s + 1));
+    // s + 1 is formed in 32 bits: for s = 65535 it would wrap to 0 in 16.
+    const uint16_t low = uint16_t(BENCH_FRAMES / (uint32_t(s) + 1u));
     const uint16_t high = rate(s != 0 ? uint16_t(s - 1) : uint16_t(0));
     const uint16_t closest = rate(s);
     console_printf("In range of %u FPS to %u FPS\nProbably closest to %u FPS\n", unsigned(low), unsigned(high),
