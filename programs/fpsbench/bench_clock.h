@@ -22,7 +22,7 @@ private:
     [[maybe_unused]] int64_t origin_ = 0;
 };
 
-// Whether the run can start at all; reports why not on standard error.
+// Whether the run can start at all; reports why not as an error message.
 bool ready();
 
 void print_report(const Reading& start, const Reading& end);
