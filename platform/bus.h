@@ -1,18 +1,15 @@
-/* The machine's I/O bus and interrupt entry as the platform layer reaches them.
- * On a DOS build these are the in, out and int instructions; on a host build
- * they lead to the emulated PC. */
+/* The machine's I/O bus as the platform layer reaches it: bus_out and bus_in.
+ * On DOS these are the in and out instructions, in line; on a host build they
+ * lead to the emulated PC. */
 #ifndef GFX13_PLATFORM_BUS_H
 #define GFX13_PLATFORM_BUS_H
-#include <stdint.h>
 
-#ifdef __cplusplus
-extern "C" {
+#if defined(GFX13_PLATFORM_HOST)
+#include "platform/host/bus.h"
+#elif defined(GFX13_PLATFORM_DOS)
+#include "platform/dos/bus.h"
+#else
+#error "no platform: build with one of GFX13_PLATFORM_HOST, GFX13_PLATFORM_DOS"
 #endif
 
-void bus_out(uint16_t port, uint8_t value);
-uint8_t bus_in(uint16_t port);
-
-#ifdef __cplusplus
-}
-#endif
 #endif

@@ -1,4 +1,5 @@
-/* Formatted output to the console (DOS standard output). */
+/* Formatted output to the console (DOS standard output), and error messages
+ * (DOS standard error). */
 #ifndef GFX13_PLATFORM_CONSOLE_H
 #define GFX13_PLATFORM_CONSOLE_H
 
@@ -7,6 +8,7 @@ extern "C" {
 #endif
 
 void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void error_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 #ifdef __cplusplus
 }

@@ -18,6 +18,15 @@
 /* DOS services (AH). */
 #define DOS_GET_DATE 0x2A
 #define DOS_GET_TIME 0x2C
+#define DOS_PRINT_STRING 0x09
+#define DOS_CREATE_FILE 0x3C
+#define DOS_CLOSE_FILE 0x3E
+#define DOS_WRITE_HANDLE 0x40
+#define DOS_EXIT 0x4C
+
+/* The program segment prefix that DOS builds in front of a program. */
+#define PSP_ENVIRONMENT_SEGMENT 0x2C
+#define PSP_COMMAND_TAIL 0x80
 
 /* DPMI host services (AX). */
 #define DPMI_ALLOCATE_DESCRIPTORS 0x0000

@@ -20,7 +20,7 @@ private:
     int64_t origin_ = 0;
 };
 
-// Whether the run can start at all; reports why not on standard error.
+// Whether the run can start at all; reports why not as an error message.
 bool ready();
 
 void print_report(const Reading& start, const Reading& end);

@@ -1,6 +1,4 @@
 // Protected mode: a tick clock at the PIT's 1,193,180 Hz and a floating-point rate.
-#include <cstdio>
-
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
 #include "platform/pc_constants.h"
@@ -20,7 +18,7 @@ Reading Clock::read() {
 
 bool ready() {
     if (linear_selector != 0) return true;
-    std::fprintf(stderr, "fpsbench: no frame selector: the DPMI host refused to allocate a descriptor\n");
+    error_printf("fpsbench: no frame selector: the DPMI host refused to allocate a descriptor\n");
     return false;
 }
 

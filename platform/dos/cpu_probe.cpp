@@ -1,0 +1,30 @@
+// Reading FLAGS for the processor check, in 8086 code.
+#include "platform/dos/cpu_check.h"
+
+#define GFX13_STRING(x) #x
+#define GFX13_VALUE(x) GFX13_STRING(x)
+
+__asm__(R"(
+    .text
+    .code16
+    .globl cpu_probe_flags
+cpu_probe_flags:
+    pushf
+    pushf
+    pop %ax
+    and $(0xFFFF ^ )" GFX13_VALUE(CPU_TOP_FLAGS) R"(), %ax
+    push %ax
+    popf
+    pushf
+    pop %ax
+    push %ax
+    or $)" GFX13_VALUE(CPU_TOP_FLAGS) R"(, %ax
+    push %ax
+    popf
+    pushf
+    pop %bx
+    pop %ax
+    popf
+    ret
+    .code16gcc
+)");

@@ -1,0 +1,29 @@
+// Real-mode memory on DOS, through FS. The access is a single instruction;
+// what differs per target is how the segment reaches FS: a target that passes
+// one 32-bit far address hands it over whole (the library splits it only to
+// join it again here, which the compiler folds away).
+#pragma once
+#include <cstdint>
+
+#include "platform/dos/segment_access.h"
+#include "platform/target.h"
+
+namespace platform {
+
+template <class T>
+inline void real_store(uint16_t segment, uint16_t offset, T value) {
+    if constexpr (GFX13_SPLIT_FAR_ADDRESS)
+        segment_store<T>(segment, offset, value);
+    else
+        far_store<T>((uint32_t(segment) << 16) | offset, value);
+}
+
+template <class T>
+inline T real_load(uint16_t segment, uint16_t offset) {
+    if constexpr (GFX13_SPLIT_FAR_ADDRESS)
+        return segment_load<T>(segment, offset);
+    else
+        return far_load<T>((uint32_t(segment) << 16) | offset);
+}
+
+}  // namespace platform

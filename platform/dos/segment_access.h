@@ -1,0 +1,56 @@
+// A store or load at segment:offset through FS, in 16-bit real mode. DS and ES
+// keep the program's own segment: the compiler's string instructions rely on
+// ES equal to DS.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+// Segment and offset apart: loaded as they come; the offset is zero-extended
+// for the 32-bit address form.
+template <class T>
+inline void segment_store(uint16_t segment, uint16_t offset, T value) {
+    __asm__ __volatile__("movw %w1, %%fs\n\tmov %2, %%fs:(%0)"
+                         :
+                         : "r"(uint32_t(offset)), "r"(segment), "q"(value)
+                         : "memory");
+}
+
+// Loads zero-extend into the offset's own register: nothing to move after.
+template <class T>
+inline T segment_load(uint16_t segment, uint16_t offset) {
+    uint32_t at = offset;
+    if constexpr (sizeof(T) == 1)
+        __asm__ __volatile__("movw %w1, %%fs\n\tmovzbl %%fs:(%0), %0" : "+r"(at) : "r"(segment) : "memory");
+    else if constexpr (sizeof(T) == 2)
+        __asm__ __volatile__("movw %w1, %%fs\n\tmovzwl %%fs:(%0), %0" : "+r"(at) : "r"(segment) : "memory");
+    else
+        __asm__ __volatile__("movw %w1, %%fs\n\tmovl %%fs:(%0), %0" : "+r"(at) : "r"(segment) : "memory");
+    return T(at);
+}
+
+// One 32-bit far address, segment in the upper half: rotating it brings the
+// segment into the low half for FS, shifting it back leaves the offset.
+template <class T>
+inline void far_store(uint32_t address, T value) {
+    __asm__ __volatile__("rorl $16, %0\n\tmovw %w0, %%fs\n\tshrl $16, %0\n\tmov %1, %%fs:(%0)"
+                         : "+r"(address)
+                         : "q"(value)
+                         : "memory");
+}
+
+template <class T>
+inline T far_load(uint32_t address) {
+#define GFX13_FAR_LOAD(load) \
+    __asm__ __volatile__("rorl $16, %0\n\tmovw %w0, %%fs\n\tshrl $16, %0\n\t" load : "+r"(address) : : "memory")
+    if constexpr (sizeof(T) == 1)
+        GFX13_FAR_LOAD("movzbl %%fs:(%0), %0");
+    else if constexpr (sizeof(T) == 2)
+        GFX13_FAR_LOAD("movzwl %%fs:(%0), %0");
+    else
+        GFX13_FAR_LOAD("movl %%fs:(%0), %0");
+#undef GFX13_FAR_LOAD
+    return T(address);
+}
+
+}  // namespace platform

@@ -1,0 +1,100 @@
+// The start-up of a real-mode DOS program (.COM: CS = DS = ES = SS = the
+// program segment prefix, IP = 100h). In 8086 code it checks the processor and
+// refuses anything older than an 80386 with a message and exit status 1. Then
+// it clears .bss, the upper half of ESP (the compiler's code addresses the
+// stack through ESP) and the FPU, and enters the program: constructors, the
+// arguments from the command tail, main, and main's result as the exit status.
+#include <stdint.h>
+
+#include "platform/dos/command_line.h"
+#include "platform/dos/cpu_check.h"
+#include "platform/dos/segment_access.h"
+#include "platform/pc_constants.h"
+
+#define GFX13_STRING(x) #x
+#define GFX13_VALUE(x) GFX13_STRING(x)
+
+__asm__(R"(
+    .section .startup, "ax"
+    .code16
+    .globl _start
+_start:
+    cld
+    call cpu_probe_flags
+    call cpu_older_than_386
+    jnc 1f
+    mov $dos_cpu_refusal, %dx
+    mov $()" GFX13_VALUE(DOS_PRINT_STRING) R"( << 8), %ax
+    int $)" GFX13_VALUE(INT_DOS) R"(
+    mov $(()" GFX13_VALUE(DOS_EXIT) R"( << 8) | 1), %ax
+    int $)" GFX13_VALUE(INT_DOS) R"(
+1:  mov $__bss_start, %di
+    mov $__bss_end, %cx
+    sub %di, %cx
+    xor %al, %al
+    rep stosb
+    movzwl %sp, %esp
+    fninit
+    calll dos_start
+dos_cpu_refusal:
+    .ascii "This program needs an 80386 or later processor.\r\n$"
+    .text
+    .code16gcc
+)");
+
+int main(int argc, char** argv);
+
+namespace {
+
+using constructor = void (*)();
+
+// The program's path follows the environment's strings (DOS 3 and later):
+// the strings, an empty one, a word count, then the path.
+void program_path(uint16_t psp, char* path, unsigned capacity) {
+    const uint16_t environment = platform::segment_load<uint16_t>(psp, PSP_ENVIRONMENT_SEGMENT);
+    const uint16_t kEnvironmentLimit = 0x8000;
+    uint16_t at = 0;
+    while (at < kEnvironmentLimit && platform::segment_load<uint8_t>(environment, at) != 0)
+        while (at < kEnvironmentLimit && platform::segment_load<uint8_t>(environment, at++) != 0) {
+        }
+    unsigned length = 0;
+    if (at < kEnvironmentLimit && platform::segment_load<uint16_t>(environment, uint16_t(at + 1)) != 0)
+        for (at = uint16_t(at + 3); length + 1 < capacity && at < kEnvironmentLimit; ++at) {
+            const char c = char(platform::segment_load<uint8_t>(environment, at));
+            if (c == '\0') break;
+            path[length++] = c;
+        }
+    path[length] = '\0';
+}
+
+[[noreturn]] void dos_exit(int status) {
+    __asm__ __volatile__("int %[dos]" : : [dos] "i"(INT_DOS), "a"(uint32_t((DOS_EXIT << 8) | (status & 0xFF))));
+    __builtin_unreachable();
+}
+
+}  // namespace
+
+extern "C" {
+extern constructor __init_array_start[];
+extern constructor __init_array_end[];
+
+[[noreturn]] void dos_start() {
+    for (constructor* c = __init_array_start; c != __init_array_end; ++c) (*c)();
+
+    uint16_t psp;
+    __asm__("movw %%ds, %0" : "=r"(psp));
+    static char path[80];
+    static char tail[128];
+    static char words[128];
+    constexpr int kMostArguments = 64;
+    static char* argv[kMostArguments];
+    program_path(psp, path, sizeof path);
+    const unsigned length = platform::segment_load<uint8_t>(psp, PSP_COMMAND_TAIL);
+    for (unsigned i = 0; i < length && i + 1 < sizeof tail; ++i)
+        tail[i] = char(platform::segment_load<uint8_t>(psp, uint16_t(PSP_COMMAND_TAIL + 1 + i)));
+    argv[0] = path;
+    const int argc = split_command_tail(tail, length < sizeof tail ? length : sizeof tail - 1, words, argv, 1,
+                                        kMostArguments);
+    dos_exit(main(argc, argv));
+}
+}

@@ -1,0 +1,111 @@
+// Reaching memory from the library. Real mode forms 20-bit addresses from
+// segment:offset; protected mode goes through the FS segment register, whose
+// hidden part caches the base and limit of the descriptor it was loaded with.
+//
+// An access that fits the host window is a plain store; every other access
+// takes the checked path, which wraps, faults or logs exactly as the machine
+// does. (On a DOS build these are ordinary far pointer accesses.)
+#pragma once
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+struct memory_window {
+    uint8_t* bytes;
+    const uint32_t* fast_end;  // accesses wholly below this take the plain path
+};
+extern memory_window host_memory;
+
+constexpr uint32_t kRealMemorySize = 0x100000;
+
+void real_store_slow(uint16_t segment, uint16_t offset, unsigned width, uint32_t value);
+uint32_t real_load_slow(uint16_t segment, uint16_t offset, unsigned width);
+
+template <class T>
+inline void real_store(uint16_t segment, uint16_t offset, T value) {
+    const uint32_t linear = (uint32_t(segment) << 4) + offset;
+    if (uint32_t(offset) + sizeof(T) <= 0x10000 && linear + sizeof(T) <= *host_memory.fast_end)
+        std::memcpy(host_memory.bytes + linear, &value, sizeof(T));
+    else
+        real_store_slow(segment, offset, sizeof(T), value);
+}
+
+template <class T>
+inline T real_load(uint16_t segment, uint16_t offset) {
+    const uint32_t linear = (uint32_t(segment) << 4) + offset;
+    if (uint32_t(offset) + sizeof(T) <= 0x10000 && linear + sizeof(T) <= *host_memory.fast_end) {
+        T value;
+        std::memcpy(&value, host_memory.bytes + linear, sizeof(T));
+        return value;
+    }
+    return T(real_load_slow(segment, offset, sizeof(T)));
+}
+
+// The FS segment register: a visible selector and its cached descriptor.
+struct segment_register {
+    uint16_t selector;
+    bool usable;  // false while it holds the null selector
+    uint32_t base;
+    uint32_t limit;
+};
+extern segment_register fs;
+
+// Loads FS. The null selector loads (and faults on use); an unknown one faults here.
+void load_fs(uint16_t selector);
+
+void fs_store_slow(uint32_t offset, unsigned width, uint32_t value);
+uint32_t fs_load_slow(uint32_t offset, unsigned width);
+
+template <class T>
+inline bool fs_fast(uint32_t offset, uint32_t linear) {
+    return fs.usable && uint64_t(offset) + (sizeof(T) - 1) <= fs.limit &&
+           uint64_t(linear) + sizeof(T) <= *host_memory.fast_end;
+}
+
+// FS and the host window as one batch of accesses finds them. Kept in the
+// caller's locals, the checks stay in registers: a byte stored into the frame
+// could otherwise be any of the globals above, and they would be read again
+// for every store. Valid while nothing loads FS or switches tracing, which is
+// true for the span of one library routine.
+struct fs_batch {
+    uint8_t* bytes;
+    uint32_t base;
+    uint32_t limit;
+    uint32_t fast_end;
+    bool usable;
+};
+
+inline fs_batch fs_snapshot() { return {host_memory.bytes, fs.base, fs.limit, *host_memory.fast_end, fs.usable}; }
+
+template <class T>
+inline void fs_store(const fs_batch& batch, uint32_t offset, T value) {
+    const uint32_t linear = batch.base + offset;
+    if (batch.usable && uint64_t(offset) + (sizeof(T) - 1) <= batch.limit &&
+        uint64_t(linear) + sizeof(T) <= batch.fast_end)
+        std::memcpy(batch.bytes + linear, &value, sizeof(T));
+    else
+        fs_store_slow(offset, sizeof(T), value);
+}
+
+template <class T>
+inline void fs_store(uint32_t offset, T value) {
+    const uint32_t linear = fs.base + offset;
+    if (fs_fast<T>(offset, linear))
+        std::memcpy(host_memory.bytes + linear, &value, sizeof(T));
+    else
+        fs_store_slow(offset, sizeof(T), value);
+}
+
+template <class T>
+inline T fs_load(uint32_t offset) {
+    const uint32_t linear = fs.base + offset;
+    if (fs_fast<T>(offset, linear)) {
+        T value;
+        std::memcpy(&value, host_memory.bytes + linear, sizeof(T));
+        return value;
+    }
+    return T(fs_load_slow(offset, sizeof(T)));
+}
+
+}  // namespace platform
