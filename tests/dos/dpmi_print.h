@@ -3,14 +3,14 @@
 #pragma once
 #include <stdint.h>
 
-#include "platform/dos/pm32/dos_output.h"
+#include "platform/dos/dos_write.h"
 
 namespace dpmi_test {
 
 inline void print(const char* text) {
     uint32_t n = 0;
     while (text[n] != 0) ++n;
-    pm32::dos_write(pm32::kStandardOutput, text, n);
+    dos_write(DOS_STANDARD_OUTPUT, text, n);
 }
 
 inline void print_hex(uint32_t value, unsigned digits) {

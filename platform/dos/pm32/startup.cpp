@@ -1,11 +1,13 @@
 // Start-up and end of a pm32 program under the DPMI host: static
-// constructors, linear_selector (base 0, limit 4 GiB - 1), the command line,
-// main, and the exit status through int 21h 4Ch.
-#include <stddef.h>
+// constructors, linear_selector (base 0, limit 4 GiB - 1), the arguments from
+// the command tail, main, the release of linear_selector after FS has been
+// cleared, and main's result as the exit status through int 21h 4Ch.
 #include <stdint.h>
 
+#include "platform/dos/command_line.h"
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
+#include "platform/pc_constants.h"
 #include "platform/targets/pm32.h"
 
 int main(int argc, char** argv);
@@ -18,12 +20,15 @@ using init_function = void (*)();
 extern init_function __init_array_start[], __init_array_end[], __fini_array_start[], __fini_array_end[];
 }
 
-// The host enters here with DS = ES = SS and the stack set up.
-asm(".section .text.start, \"ax\"\n"
-    ".globl _start\n"
-    "_start:\n"
-    "  fninit\n"
-    "  call pm32_start\n");
+// The host enters here with DS = ES = SS, the stack set up and the memory
+// past the file zeroed.
+__asm__(".section .text.start, \"ax\"\n"
+        ".globl _start\n"
+        "_start:\n"
+        "  cld\n"
+        "  fninit\n"
+        "  call pm32_start\n"
+        "  .text\n");
 
 namespace pm32 {
 
@@ -31,13 +36,8 @@ uint32_t program_base = 0;
 
 namespace {
 
-constexpr unsigned kMaxArguments = 32;
-constexpr uint16_t kCommandTail = 0x80;  // length byte, then the text, in the PSP
 constexpr uint8_t DOS_GET_PSP = 0x62;
-
-char command_tail[128];
-char* arguments[kMaxArguments + 1];
-char program_name[] = "";
+constexpr uint32_t kEnvironmentLimit = 0x8000;
 
 void make_linear_selector() {
     linear_selector = 0;
@@ -48,46 +48,49 @@ void make_linear_selector() {
 }
 
 void release_linear_selector() {
-    asm volatile("movw %w0, %%fs" : : "r"(0));
+    __asm__ __volatile__("movw %w0, %%fs" : : "r"(0));
     if (linear_selector != 0) dpmi::free_descriptor(linear_selector);
     linear_selector = 0;
 }
 
+// Conventional memory outside the program, read through GS: FS belongs to the
+// library's frame access.
 uint8_t linear_peekb(uint32_t address) {
     uint8_t value;
-    asm volatile("movw %w1, %%gs\n\tmovb %%gs:(%2), %0\n\tmovw %w3, %%gs"
-                 : "=&q"(value) : "r"(linear_selector), "r"(address), "r"(0));
+    __asm__ __volatile__("movw %w1, %%gs\n\tmovb %%gs:(%2), %0\n\tmovw %w3, %%gs"
+                         : "=&q"(value)
+                         : "r"(linear_selector), "r"(address), "r"(0));
     return value;
 }
+uint16_t linear_peekw(uint32_t address) { return uint16_t(linear_peekb(address) | linear_peekb(address + 1) << 8); }
 
-// The PSP's command tail, split at blanks.
-int parse_command_line() {
-    int argc = 0;
-    arguments[argc++] = program_name;
-    if (linear_selector != 0) {
-        rm_call_regs regs{};
-        regs.eax = DOS_GET_PSP << 8;
-        dpmi::simulate_interrupt(INT_DOS, &regs);
-        const uint32_t psp = uint32_t(uint16_t(regs.ebx)) << 4;
-        unsigned length = linear_peekb(psp + kCommandTail);
-        if (length > sizeof command_tail - 1) length = sizeof command_tail - 1;
-        for (unsigned i = 0; i < length; ++i) command_tail[i] = char(linear_peekb(psp + kCommandTail + 1 + i));
-        command_tail[length] = 0;
-        char* p = command_tail;
-        while (argc < int(kMaxArguments)) {
-            while (*p == ' ' || *p == '\t') *p++ = 0;
-            if (*p == 0 || *p == '\r') break;
-            arguments[argc++] = p;
-            while (*p != 0 && *p != ' ' && *p != '\t' && *p != '\r') ++p;
-            if (*p == '\r') *p = 0;
-        }
-    }
-    arguments[argc] = nullptr;
-    return argc;
+uint32_t psp_address() {
+    rm_call_regs regs{};
+    regs.eax = DOS_GET_PSP << 8;
+    dpmi::simulate_interrupt(INT_DOS, &regs);
+    return uint32_t(uint16_t(regs.ebx)) << 4;
 }
 
-[[noreturn]] void exit_to_dos(int status) {
-    asm volatile("int $0x21" : : "a"(uint32_t(0x4C00 | (status & 0xFF))));
+// The program's path follows the environment's strings (DOS 3 and later):
+// the strings, an empty one, a word count, then the path.
+void program_path(uint32_t psp, char* path, unsigned capacity) {
+    const uint32_t environment = uint32_t(linear_peekw(psp + PSP_ENVIRONMENT_SEGMENT)) << 4;
+    uint32_t at = 0;
+    while (at < kEnvironmentLimit && linear_peekb(environment + at) != 0)
+        while (at < kEnvironmentLimit && linear_peekb(environment + at++) != 0) {
+        }
+    unsigned length = 0;
+    if (at < kEnvironmentLimit && linear_peekw(environment + at + 1) != 0)
+        for (at += 3; length + 1 < capacity && at < kEnvironmentLimit; ++at) {
+            const char c = char(linear_peekb(environment + at));
+            if (c == '\0') break;
+            path[length++] = c;
+        }
+    path[length] = '\0';
+}
+
+[[noreturn]] void dos_exit(int status) {
+    __asm__ __volatile__("int %[dos]" : : [dos] "i"(INT_DOS), "a"(uint32_t((DOS_EXIT << 8) | (status & 0xFF))));
     __builtin_unreachable();
 }
 
@@ -96,15 +99,31 @@ int parse_command_line() {
 
 extern "C" void pm32_start() {
     uint16_t data_selector;
-    asm("movw %%ds, %w0" : "=r"(data_selector));
+    __asm__("movw %%ds, %w0" : "=r"(data_selector));
     const dpmi::result base = dpmi::get_segment_base(data_selector);
     pm32::program_base = uint32_t(base.cx) << 16 | base.dx;
 
     for (init_function* f = __init_array_start; f != __init_array_end; ++f) (*f)();
     pm32::make_linear_selector();
-    const int argc = pm32::parse_command_line();
-    const int status = main(argc, pm32::arguments);
+
+    static char path[80];
+    static char tail[128];
+    static char words[128];
+    constexpr int kMostArguments = 64;
+    static char* argv[kMostArguments];
+    unsigned length = 0;
+    if (linear_selector != 0) {
+        const uint32_t psp = pm32::psp_address();
+        pm32::program_path(psp, path, sizeof path);
+        length = pm32::linear_peekb(psp + PSP_COMMAND_TAIL);
+        if (length > sizeof tail - 1) length = sizeof tail - 1;
+        for (unsigned i = 0; i < length; ++i) tail[i] = char(pm32::linear_peekb(psp + PSP_COMMAND_TAIL + 1 + i));
+    }
+    argv[0] = path;
+    const int argc = split_command_tail(tail, length, words, argv, 1, kMostArguments);
+
+    const int status = main(argc, argv);
     for (init_function* f = __fini_array_end; f != __fini_array_start;) (*--f)();
     pm32::release_linear_selector();
-    pm32::exit_to_dos(status);
+    pm32::dos_exit(status);
 }
