@@ -1,0 +1,22 @@
+# Runs one host deliverable and shows its report beside the report its DOS
+# program printed in DOSBox.
+#   cmake -DNAME=<deliverable> -DHOST=<host program> [-DDOS_NAME=<FILE.COM> -DDOS_REPORT=<file>] -P show_report.cmake
+execute_process(COMMAND ${HOST} RESULT_VARIABLE status OUTPUT_VARIABLE host_report ERROR_VARIABLE host_errors)
+string(REGEX REPLACE "\n$" "" host_report "${host_report}${host_errors}")
+string(REPLACE "\n" "\n    " host_report "${host_report}")
+set(text "${NAME}\n  host:\n    ${host_report}")
+if(NOT status EQUAL 0)
+  string(APPEND text "\n    (exit status ${status})")
+endif()
+if(DOS_REPORT)
+  if(EXISTS ${DOS_REPORT})
+    file(READ ${DOS_REPORT} dos_report)
+    string(REPLACE "\r" "" dos_report "${dos_report}")
+    string(REGEX REPLACE "\n$" "" dos_report "${dos_report}")
+    string(REPLACE "\n" "\n    " dos_report "${dos_report}")
+  else()
+    set(dos_report "(no report)")
+  endif()
+  string(APPEND text "\n  DOS, ${DOS_NAME} in DOSBox:\n    ${dos_report}")
+endif()
+message("${text}\n")
