@@ -1,0 +1,66 @@
+# The pm32 target on DOS under the project's DPMI host: the deliverable, the
+# host's own test programs and the frame access, each run in DOSBox at fixed
+# cycles, followed in the same session by other programs that must still run.
+
+# The host's test programs: pm32 DOS clients of their own.
+#                   program         DOS name
+set(dpmi_programs   selector_probe  DPMIPROB.COM
+                    functions       DPMIFUNC.COM
+                    fault           DPMIFLT.COM)
+while(dpmi_programs)
+  list(POP_FRONT dpmi_programs program dos_name)
+  add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
+  target_link_libraries(dpmi_${program} PRIVATE gfx13::pm32)
+  set_target_properties(dpmi_${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  gfx13_dos_program(dpmi_${program} NAME ${dos_name} DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+endwhile()
+
+set(dpmi_session ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_session.cmake)
+set(dos_intact_report "^256 pages of 64 Kilobyte Segments\n$")
+set(fpspm32 $<TARGET_PROPERTY:fpsbench-pm32,GFX13_DOS_PROGRAM>)
+set(memreport $<TARGET_PROPERTY:memreport-l86,GFX13_DOS_PROGRAM>)
+set(probe $<TARGET_PROPERTY:dpmi_selector_probe,GFX13_DOS_PROGRAM>)
+get_target_property(memreport_name memreport-l86 GFX13_DOS_NAME)
+
+add_test(NAME pm32.fpsbench_report_then_dos_intact
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=3
+          -DSTEP1=FPSPM32.COM "-DOUTPUT1=^[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9] FPS\n$" -DSTATUS1=0
+          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+          -DSTEP3=FPSPM32.COM "-DOUTPUT3=^[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9] FPS\n$" -DSTATUS3=0
+          -P ${dpmi_session})
+
+# Frame stores through a selector of its own read back by the BIOS, the BIOS
+# clock counting on, FS cleared when its selector is freed, and the exit
+# status from the command line; twice in one session, then a real-mode program.
+add_test(NAME pm32.dpmi_selector_probe
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${probe};${memreport}" -DSTEPS=3
+          "-DSTEP1=DPMIPROB.COM 3" -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_selector_probe.expected -DSTATUS1=3
+          -DSTEP2=DPMIPROB.COM -DEXPECTED2=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_selector_probe.expected -DSTATUS2=0
+          -DSTEP3=${memreport_name} "-DOUTPUT3=${dos_intact_report}" -DSTATUS3=0
+          -P ${dpmi_session})
+
+# int 31h with good and bad arguments: carry flags and error codes as the DPMI
+# standard gives them (dpmi_functions.expected).
+add_test(NAME pm32.dpmi_functions
+  COMMAND ${CMAKE_COMMAND} "-DFILES=$<TARGET_PROPERTY:dpmi_functions,GFX13_DOS_PROGRAM>;${memreport}" -DSTEPS=2
+          -DSTEP1=DPMIFUNC.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_functions.expected -DSTATUS1=0
+          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+          -P ${dpmi_session})
+
+# CPU exceptions end the program with the exception's name, the faulting
+# address (the one the program announced) and exit status 255; DOS runs on.
+set(fault_address "faulting instruction at ([0-9A-F]+)\nDPMI host: ")
+add_test(NAME pm32.dpmi_faults
+  COMMAND ${CMAKE_COMMAND} "-DFILES=$<TARGET_PROPERTY:dpmi_fault,GFX13_DOS_PROGRAM>;${memreport}" -DSTEPS=5
+          "-DSTEP1=DPMIFLT.COM divide" -DSTATUS1=255 -DSAME_GROUPS1=1
+          "-DOUTPUT1=^${fault_address}divide error \\(exception 00h\\) at 0028:([0-9A-F]+)\n$"
+          "-DSTEP2=DPMIFLT.COM opcode" -DSTATUS2=255 -DSAME_GROUPS2=1
+          "-DOUTPUT2=^${fault_address}invalid opcode \\(exception 06h\\) at 0028:([0-9A-F]+)\n$"
+          "-DSTEP3=DPMIFLT.COM freed" -DSTATUS3=255 -DSAME_GROUPS3=1
+          "-DOUTPUT3=^selector ([0-9A-F]+), faulting instruction at [0-9A-F]+\nDPMI host: general protection fault \\(exception 0Dh, error code ([0-9A-F]+)h\\) at 0028:[0-9A-F]+\n$"
+          -DSTEP4=DPMIFLT.COM "-DOUTPUT4=^no fault\n$" -DSTATUS4=0
+          -DSTEP5=${memreport_name} "-DOUTPUT5=${dos_intact_report}" -DSTATUS5=0
+          -P ${dpmi_session})
+
+set_tests_properties(pm32.fpsbench_report_then_dos_intact pm32.dpmi_selector_probe pm32.dpmi_functions pm32.dpmi_faults
+  PROPERTIES LABELS dos TIMEOUT 180)
