@@ -1,14 +1,15 @@
 include(${CMAKE_CURRENT_LIST_DIR}/gfx13_dpmi_host.cmake)
 
-# gfx13_dos_program(<executable> [TARGET <key>] [NAME <file>] [DESTINATION <dir>])
+# gfx13_dos_program(<executable> [TARGET <key>] [NAME <file>] [DESTINATION <dir>] [STARTUP <object library>])
 #
 # Makes a DOS program of an executable that links one gfx13 target library:
 # adds the target's start-up and linker script and converts the linked image
 # to the DOS program file, <executable>.com beside it unless NAME and
 # DESTINATION say otherwise. The target is found among the executable's
-# libraries (gfx13::large, ...) unless TARGET names it.
+# libraries (gfx13::large, ...) unless TARGET names it. STARTUP replaces the
+# target's start-up by another object library (with a GFX13_LINKER_SCRIPT).
 function(gfx13_dos_program executable)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAME;DESTINATION" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAME;DESTINATION;STARTUP" "")
   if(NOT arg_TARGET)
     get_target_property(libraries ${executable} LINK_LIBRARIES)
     foreach(library IN LISTS libraries)
@@ -24,6 +25,9 @@ function(gfx13_dos_program executable)
     message(FATAL_ERROR "gfx13_dos_program(${executable}): this DOS build has no gfx13 target '${arg_TARGET}'")
   endif()
   get_target_property(startup gfx13_${arg_TARGET} GFX13_DOS_STARTUP)
+  if(arg_STARTUP)
+    set(startup ${arg_STARTUP})
+  endif()
   get_target_property(script ${startup} GFX13_LINKER_SCRIPT)
 
   target_link_libraries(${executable} PRIVATE gfx13::${arg_TARGET} ${startup})
