@@ -17,22 +17,38 @@ endwhile()
 
 set(dpmi_session ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_session.cmake)
 set(dos_intact_report "^256 pages of 64 Kilobyte Segments\n$")
-set(fpspm32 $<TARGET_PROPERTY:fpsbench-pm32,GFX13_DOS_PROGRAM>)
-set(memreport $<TARGET_PROPERTY:memreport-l86,GFX13_DOS_PROGRAM>)
-set(probe $<TARGET_PROPERTY:dpmi_selector_probe,GFX13_DOS_PROGRAM>)
+get_target_property(fpspm32 fpsbench-pm32 GFX13_DOS_PROGRAM)
+get_target_property(memreport memreport-l86 GFX13_DOS_PROGRAM)
+get_target_property(probe dpmi_selector_probe GFX13_DOS_PROGRAM)
 get_target_property(memreport_name memreport-l86 GFX13_DOS_NAME)
 
-add_test(NAME pm32.fpsbench_report_then_dos_intact
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=3
-          -DSTEP1=FPSPM32.COM "-DOUTPUT1=^[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9] FPS\n$" -DSTATUS1=0
+set(fpspm32_report "^[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9] FPS\n$")
+add_test(NAME dos.pm32.fpsbench_report_then_dos_intact
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=2
+          -DSTEP1=FPSPM32.COM "-DOUTPUT1=${fpspm32_report}" -DSTATUS1=0
           -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
-          -DSTEP3=FPSPM32.COM "-DOUTPUT3=^[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9] FPS\n$" -DSTATUS3=0
           -P ${dpmi_session})
+
+# The tick clock follows emulated time: at twice the cycles the run takes half
+# as long. (N makes the slower run about 8 emulated seconds.)
+set(cycles 20000)
+math(EXPR twice_cycles "2 * ${cycles}")
+foreach(c ${cycles} ${twice_cycles})
+  add_test(NAME dos.pm32.fpsbench_report_at_${c}_cycles
+    COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${fpspm32} -DCYCLES=${c} "-DREPORT=${fpspm32_report}"
+            -DSAVE=${CMAKE_CURRENT_BINARY_DIR}/fpsbench-pm32-${c}.txt -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+  set_tests_properties(dos.pm32.fpsbench_report_at_${c}_cycles PROPERTIES FIXTURES_SETUP fpsbench_pm32_reports)
+endforeach()
+add_test(NAME dos.pm32.fpsbench_rate_follows_cycles
+  COMMAND ${CMAKE_COMMAND} -DSLOW=${CMAKE_CURRENT_BINARY_DIR}/fpsbench-pm32-${cycles}.txt
+          -DFAST=${CMAKE_CURRENT_BINARY_DIR}/fpsbench-pm32-${twice_cycles}.txt
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/rate_follows_cycles.cmake)
+set_tests_properties(dos.pm32.fpsbench_rate_follows_cycles PROPERTIES FIXTURES_REQUIRED fpsbench_pm32_reports)
 
 # Frame stores through a selector of its own read back by the BIOS, the BIOS
 # clock counting on, FS cleared when its selector is freed, and the exit
 # status from the command line; twice in one session, then a real-mode program.
-add_test(NAME pm32.dpmi_selector_probe
+add_test(NAME dos.pm32.dpmi_selector_probe
   COMMAND ${CMAKE_COMMAND} "-DFILES=${probe};${memreport}" -DSTEPS=3
           "-DSTEP1=DPMIPROB.COM 3" -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_selector_probe.expected -DSTATUS1=3
           -DSTEP2=DPMIPROB.COM -DEXPECTED2=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_selector_probe.expected -DSTATUS2=0
@@ -41,8 +57,8 @@ add_test(NAME pm32.dpmi_selector_probe
 
 # int 31h with good and bad arguments: carry flags and error codes as the DPMI
 # standard gives them (dpmi_functions.expected).
-add_test(NAME pm32.dpmi_functions
-  COMMAND ${CMAKE_COMMAND} "-DFILES=$<TARGET_PROPERTY:dpmi_functions,GFX13_DOS_PROGRAM>;${memreport}" -DSTEPS=2
+add_test(NAME dos.pm32.dpmi_functions
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFUNC.COM;${memreport}" -DSTEPS=2
           -DSTEP1=DPMIFUNC.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_functions.expected -DSTATUS1=0
           -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
           -P ${dpmi_session})
@@ -50,8 +66,8 @@ add_test(NAME pm32.dpmi_functions
 # CPU exceptions end the program with the exception's name, the faulting
 # address (the one the program announced) and exit status 255; DOS runs on.
 set(fault_address "faulting instruction at ([0-9A-F]+)\nDPMI host: ")
-add_test(NAME pm32.dpmi_faults
-  COMMAND ${CMAKE_COMMAND} "-DFILES=$<TARGET_PROPERTY:dpmi_fault,GFX13_DOS_PROGRAM>;${memreport}" -DSTEPS=5
+add_test(NAME dos.pm32.dpmi_faults
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFLT.COM;${memreport}" -DSTEPS=5
           "-DSTEP1=DPMIFLT.COM divide" -DSTATUS1=255 -DSAME_GROUPS1=1
           "-DOUTPUT1=^${fault_address}divide error \\(exception 00h\\) at 0028:([0-9A-F]+)\n$"
           "-DSTEP2=DPMIFLT.COM opcode" -DSTATUS2=255 -DSAME_GROUPS2=1
@@ -62,5 +78,7 @@ add_test(NAME pm32.dpmi_faults
           -DSTEP5=${memreport_name} "-DOUTPUT5=${dos_intact_report}" -DSTATUS5=0
           -P ${dpmi_session})
 
-set_tests_properties(pm32.fpsbench_report_then_dos_intact pm32.dpmi_selector_probe pm32.dpmi_functions pm32.dpmi_faults
+set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_report_at_${cycles}_cycles
+  dos.pm32.fpsbench_report_at_${twice_cycles}_cycles dos.pm32.fpsbench_rate_follows_cycles
+  dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults
   PROPERTIES LABELS dos TIMEOUT 180)
