@@ -40,3 +40,6 @@ pm32_reference_clear_rep_stosd:
     pop es
     pop edi
     ret
+
+; No executable stack needed.
+SECTION .note.GNU-stack noalloc noexec nowrite progbits

@@ -4,6 +4,7 @@
 // standard says each line must be.
 #include <stdint.h>
 
+#include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/pc_constants.h"
 #include "platform/targets/pm32.h"
@@ -115,6 +116,40 @@ void freeing(uint16_t s) {
     show("0008h freed selector", dpmi::set_segment_limit(s, 0xFFFF));
 }
 
+// 0300h with words from the protected-mode stack: a real-mode handler of our
+// own, on a vector nothing uses, reads the two words above its iret frame.
+void stack_words() {
+    static const uint8_t handler[] = {
+        0x55,              // push bp
+        0x89, 0xE5,        // mov bp, sp
+        0x8B, 0x46, 0x08,  // mov ax, [bp+8]: above BP, IP, CS and FLAGS
+        0x8B, 0x5E, 0x0A,  // mov bx, [bp+10]
+        0x5D,              // pop bp
+        0xCF,              // iret
+    };
+    constexpr uint8_t kVector = 0x60;
+    const uint32_t entry = kVector * 4;
+    const uint32_t saved = peekl(linear_selector, entry);
+    const pm32::real_address at = pm32::real_address_of(handler);
+    pokel(linear_selector, entry, uint32_t(at.segment) << 16 | at.offset);
+
+    rm_call_regs regs{};
+    uint32_t a = DPMI_SIMULATE_REAL_MODE_INTERRUPT, b = kVector, c = 2;
+    bool carry;
+    asm volatile("pushw $0x1234\n\tpushw $0x5678\n\tint $0x31\n\taddl $4, %%esp"
+                 : "+a"(a), "+b"(b), "+c"(c), "=@ccc"(carry) : "D"(&regs) : "memory");
+    show("0300h with 2 stack words", {carry, uint16_t(a), 0, 0});
+    print("0300h with 2 stack words: the handler read ");
+    print_hex(regs.eax & 0xFFFF, 4);
+    print(" and ");
+    print_hex(regs.ebx & 0xFFFF, 4);
+    print("\r\n");
+    a = DPMI_SIMULATE_REAL_MODE_INTERRUPT, b = kVector, c = 65;
+    asm volatile("int $0x31" : "+a"(a), "+b"(b), "+c"(c), "=@ccc"(carry) : "D"(&regs) : "memory");
+    show("0300h with 65 stack words", {carry, uint16_t(a), 0, 0});
+    pokel(linear_selector, entry, saved);
+}
+
 void real_mode_calls() {
     rm_call_regs regs{};
     regs.eax = 0;  // int 1Ah AH = 0: the BIOS tick count in CX:DX
@@ -123,10 +158,7 @@ void real_mode_calls() {
     const uint32_t ticks = (regs.ecx & 0xFFFF) << 16 | (regs.edx & 0xFFFF);
     print(ticks - before <= 1 ? "0300h int 1Ah: CX:DX is the BIOS tick count\r\n"
                               : "0300h int 1Ah: CX:DX is not the BIOS tick count\r\n");
-    uint32_t a = DPMI_SIMULATE_REAL_MODE_INTERRUPT, b = 0x1A, c = 1;
-    bool carry;
-    asm volatile("int $0x31" : "+a"(a), "+b"(b), "+c"(c), "=@ccc"(carry) : "D"(&regs) : "memory");
-    show("0300h with 1 stack word", {carry, uint16_t(a), 0, 0});
+    stack_words();
 
     // Any other software interrupt goes to real mode with the general registers.
     uint32_t eax = 0, ecx = 0, edx = 0;

@@ -211,6 +211,8 @@ rm_kind                 db 0
 exit_status             db 0
 exit_message            dw 0
 rm_regs                 times RM_CALL_SIZE db 0
+rm_stack_word_count     dw 0
+rm_stack_words          times RM_STACK_WORDS_MOST dw 0
 message_buffer          times 128 db 0
 
         align 16
