@@ -16,6 +16,12 @@ SECTIONS
     KEEP(*(.init_array))
     PROVIDE_HIDDEN(__init_array_end = .);
   }
+  .fini_array : {
+    PROVIDE_HIDDEN(__fini_array_start = .);
+    KEEP(*(SORT_BY_INIT_PRIORITY(.fini_array.*)))
+    KEEP(*(.fini_array))
+    PROVIDE_HIDDEN(__fini_array_end = .);
+  }
   .data : { *(.data .data.*) }
   .bss (NOLOAD) : {
     __bss_start = .;

@@ -3,11 +3,13 @@
 // refuses anything older than an 80386 with a message and exit status 1. Then
 // it clears .bss, the upper half of ESP (the compiler's code addresses the
 // stack through ESP) and the FPU, and enters the program: constructors, the
-// arguments from the command tail, main, and main's result as the exit status.
+// arguments from the command tail, main, the exit handlers and the static
+// objects' destructors, and main's result as the exit status.
 #include <stdint.h>
 
 #include "platform/dos/command_line.h"
 #include "platform/dos/cpu_check.h"
+#include "platform/dos/exit_handlers.h"
 #include "platform/dos/segment_access.h"
 #include "platform/pc_constants.h"
 
@@ -46,7 +48,7 @@ int main(int argc, char** argv);
 
 namespace {
 
-using constructor = void (*)();
+using constructor = void (*)();  // and destructor: the same form
 
 // The program's path follows the environment's strings (DOS 3 and later):
 // the strings, an empty one, a word count, then the path.
@@ -77,6 +79,8 @@ void program_path(uint16_t psp, char* path, unsigned capacity) {
 extern "C" {
 extern constructor __init_array_start[];
 extern constructor __init_array_end[];
+extern constructor __fini_array_start[];
+extern constructor __fini_array_end[];
 
 [[noreturn]] void dos_start() {
     for (constructor* c = __init_array_start; c != __init_array_end; ++c) (*c)();
@@ -95,6 +99,9 @@ extern constructor __init_array_end[];
     argv[0] = path;
     const int argc = split_command_tail(tail, length < sizeof tail ? length : sizeof tail - 1, words, argv, 1,
                                         kMostArguments);
-    dos_exit(main(argc, argv));
+    const int status = main(argc, argv);
+    dos_run_exit_handlers();
+    for (constructor* d = __fini_array_end; d != __fini_array_start;) (*--d)();
+    dos_exit(status);
 }
 }

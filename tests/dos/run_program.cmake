@@ -2,7 +2,7 @@
 # (CR LF line ends read as LF) and its exit status.
 #   cmake -DRUNNER=<run-in-dosbox> -DPROGRAM=<FILE.COM> [-DCYCLES=<n>] [-DMEMSIZE=<MB>]
 #         [-DARGS=<a;b>] [-DEXPECT=<text> | -DREPORT=<regex>] [-DSTATUS=<n>]
-#         [-DSAVE=<file>] [-DCOLLECT=<NAME=PATH>] -P run_program.cmake
+#         [-DSAVE=<file>] [-DCOLLECT=<NAME=PATH>] [-DRUN_FIRST=<arguments>] -P run_program.cmake
 if(NOT DEFINED STATUS)
   set(STATUS 0)
 endif()
@@ -12,6 +12,9 @@ if(CYCLES)
 endif()
 if(MEMSIZE)
   list(APPEND options --memsize ${MEMSIZE})
+endif()
+if(RUN_FIRST)
+  list(APPEND options --run-first ${RUN_FIRST})
 endif()
 if(COLLECT)
   list(APPEND options --collect ${COLLECT})

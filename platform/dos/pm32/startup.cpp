@@ -1,10 +1,12 @@
 // Start-up and end of a pm32 program under the DPMI host: static
 // constructors, linear_selector (base 0, limit 4 GiB - 1), the arguments from
-// the command tail, main, the release of linear_selector after FS has been
-// cleared, and main's result as the exit status through int 21h 4Ch.
+// the command tail, main, the exit handlers and the static objects'
+// destructors, the release of linear_selector after FS has been cleared, and
+// main's result as the exit status through int 21h 4Ch.
 #include <stdint.h>
 
 #include "platform/dos/command_line.h"
+#include "platform/dos/exit_handlers.h"
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/pc_constants.h"
@@ -123,6 +125,7 @@ extern "C" void pm32_start() {
     const int argc = split_command_tail(tail, length, words, argv, 1, kMostArguments);
 
     const int status = main(argc, argv);
+    dos_run_exit_handlers();
     for (init_function* f = __fini_array_end; f != __fini_array_start;) (*--f)();
     pm32::release_linear_selector();
     pm32::dos_exit(status);
