@@ -13,6 +13,7 @@
 
 extern "C" {
 void pm32_reference_clear_inline(uint8_t colour, uint16_t selector);
+void pm32_reference_clear_unrolled(uint8_t colour, uint16_t selector);
 void pm32_reference_clear_rep_stosd(uint8_t colour, uint16_t selector);
 }
 
@@ -22,6 +23,7 @@ constexpr uint16_t kFrames = 1000;
 
 void library_clear(uint8_t colour) { clear_screen(colour); }
 void reference_inline(uint8_t colour) { pm32_reference_clear_inline(colour, linear_selector); }
+void reference_unrolled(uint8_t colour) { pm32_reference_clear_unrolled(colour, linear_selector); }
 void reference_rep_stosd(uint8_t colour) { pm32_reference_clear_rep_stosd(colour, linear_selector); }
 
 struct measurement {
@@ -47,6 +49,7 @@ int main() {
     measurement clear[] = {
         {"clear_screen (library, 32-bit stores through FS)", library_clear},
         {"reference: 32-bit stores through FS in line", reference_inline},
+        {"reference: the same, eight stores per turn of the loop", reference_unrolled},
         {"reference: rep stosd (for scale)", reference_rep_stosd},
     };
     set_mode13();
@@ -56,6 +59,8 @@ int main() {
 
     console_printf("gfx13 %s target, frames per second of emulated time\n", GFX13_TARGET_NAME);
     for (const measurement& m : clear) console_printf("  %s: %f frames/s\n", m.name, m.rate);
-    console_printf("  ratio clear_screen / stores in line: %f\n", clear[1].rate > 0 ? clear[0].rate / clear[1].rate : 0.0);
+    for (unsigned i = 1; i <= 2; ++i)
+        console_printf("  ratio clear_screen / %s: %f\n", i == 1 ? "stores in line" : "stores in line, eight per turn",
+                       clear[i].rate > 0 ? clear[0].rate / clear[i].rate : 0.0);
     return 0;
 }

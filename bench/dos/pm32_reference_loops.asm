@@ -5,6 +5,8 @@
 ;
 ;   pm32_reference_clear_inline     16000 32-bit stores through FS in line,
 ;                                   FS loaded once: the form clear_screen has
+;   pm32_reference_clear_unrolled   the same, eight stores per turn of the
+;                                   loop, as the compiler unrolls the clear
 ;   pm32_reference_clear_rep_stosd  one block-fill instruction, for scale
 
 BITS 32
@@ -22,6 +24,23 @@ pm32_reference_clear_inline:
 .store:
     mov [fs:edx], eax
     add edx, 4
+    cmp edx, FRAME_LINEAR + FRAME_BYTES
+    jne .store
+    ret
+
+global pm32_reference_clear_unrolled
+pm32_reference_clear_unrolled:
+    movzx eax, byte [esp + 4]
+    imul eax, eax, 01010101h
+    mov fs, [esp + 8]
+    mov edx, FRAME_LINEAR
+.store:
+%assign at 0
+%rep 8
+    mov [fs:edx + at], eax
+%assign at at + 4
+%endrep
+    add edx, 32
     cmp edx, FRAME_LINEAR + FRAME_BYTES
     jne .store
     ret

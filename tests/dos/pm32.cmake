@@ -31,7 +31,7 @@ add_test(NAME dos.pm32.fpsbench_report_then_dos_intact
 
 # The tick clock follows emulated time: at twice the cycles the run takes half
 # as long. (N makes the slower run about 8 emulated seconds.)
-set(cycles 20000)
+set(cycles 6000)
 math(EXPR twice_cycles "2 * ${cycles}")
 foreach(c ${cycles} ${twice_cycles})
   add_test(NAME dos.pm32.fpsbench_report_at_${c}_cycles
