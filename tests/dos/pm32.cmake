@@ -78,7 +78,47 @@ add_test(NAME dos.pm32.dpmi_faults
           -DSTEP5=${memreport_name} "-DOUTPUT5=${dos_intact_report}" -DSTATUS5=0
           -P ${dpmi_session})
 
+# The host's refusals: assembled with processor readings of an 8086, an 80286
+# and an 80386 under a virtual-8086 monitor (dpmi_cpu_probe.inc), each prints
+# its reason and exits with status 1 having changed nothing, so the real host
+# runs the selector probe right after them.
+get_target_property(dpmi_host gfx13_dos_startup_pm32 GFX13_DPMI_HOST)
+get_filename_component(dpmi_host_dir ${dpmi_host} DIRECTORY)
+file(GLOB dpmi_host_sources ${dpmi_host_dir}/*.asm ${dpmi_host_dir}/*.inc)
+set(message_old_cpu "DPMI host: this program needs a 386 or later processor\n")
+set(message_v86 "DPMI host: DOS runs in virtual-8086 mode under a memory manager, and this host needs real mode\n")
+#                   CPU    V86  DOS name
+set(refusal_cases   8086   0    DPMI8086.COM
+                    80286  0    DPMI286.COM
+                    80386  1    DPMIV86.COM)
+set(refusal_files)
+set(refusal_steps)
+set(step 0)
+while(refusal_cases)
+  list(POP_FRONT refusal_cases cpu v86 dos_name)
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${dos_name}
+    COMMAND ${GFX13_NASM} -f bin -I ${dpmi_host_dir}/ "-DCPU_PROBE=\"${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc\""
+            -DSIMULATED_CPU=${cpu} -DSIMULATED_V86=${v86} "-DPROGRAM_IMAGE=\"$<TARGET_FILE:dpmi_selector_probe>.image\""
+            -o ${CMAKE_CURRENT_BINARY_DIR}/${dos_name} ${dpmi_host}
+    DEPENDS dpmi_selector_probe ${dpmi_host_sources} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc
+    COMMENT "DPMI host answering as ${cpu}, V86 ${v86}: ${dos_name}" VERBATIM)
+  list(APPEND refusal_files ${CMAKE_CURRENT_BINARY_DIR}/${dos_name})
+  math(EXPR step "${step} + 1")
+  if(v86)
+    set(message "${message_v86}")
+  else()
+    set(message "${message_old_cpu}")
+  endif()
+  list(APPEND refusal_steps -DSTEP${step}=${dos_name} "-DOUTPUT${step}=^${message}$" -DSTATUS${step}=1)
+endwhile()
+add_custom_target(dpmi_refusal_programs ALL DEPENDS ${refusal_files})
+math(EXPR step "${step} + 1")
+add_test(NAME dos.pm32.dpmi_refusals
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${refusal_files};${probe}" -DSTEPS=${step} ${refusal_steps}
+          -DSTEP${step}=DPMIPROB.COM -DEXPECTED${step}=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_selector_probe.expected
+          -DSTATUS${step}=0 -P ${dpmi_session})
+
 set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_report_at_${cycles}_cycles
   dos.pm32.fpsbench_report_at_${twice_cycles}_cycles dos.pm32.fpsbench_rate_follows_cycles
-  dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults
+  dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults dos.pm32.dpmi_refusals
   PROPERTIES LABELS dos TIMEOUT 180)

@@ -34,18 +34,26 @@ start:
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
 %include "exceptions.inc"
+%ifndef CPU_PROBE
+  %define CPU_PROBE "cpu_probe.inc"
+%endif
+%include CPU_PROBE
 
 bits 16
 ; Until the processor check has passed, nothing but 8086 instructions.
 entry:
         cld
-        call cpu_is_386
-        mov dx, message_not_386
-        jc refuse
-        smsw ax
+        call probe_flags
+        mov bx, message_not_386
+        and ax, 0F000h
+        cmp ax, 0F000h                  ; 8086: bits 12-15 always read as 1
+        je refuse_bx
+        test dx, 7000h                  ; 80286 in real mode: bits 12-14 always read as 0
+        jz refuse_bx
+        call probe_machine_status
         test al, 1                      ; protection on: a V86 monitor runs DOS
-        mov dx, message_v86
-        jnz refuse
+        mov bx, message_v86
+        jnz refuse_bx
 
         ; Where DOS loaded us, and where the program's memory ends.
         mov ax, cs
@@ -122,43 +130,14 @@ entry:
         mov dword [pm_continue], start_program
         jmp to_protected_mode
 
-; DX -> message. Nothing has been changed yet.
+; DX (or BX) -> message. Nothing has been changed yet.
+refuse_bx:
+        mov dx, bx
 refuse:
         mov ah, DOS_PRINT_STRING
         int 21h
         mov ax, (DOS_EXIT << 8) | EXIT_STATUS_REFUSED
         int 21h
-
-; CF set if the processor is older than a 386: the flags test.
-cpu_is_386:
-        pushf
-        pop ax
-        mov cx, ax
-        and ax, 0FFFh
-        push ax
-        popf
-        pushf
-        pop ax
-        and ax, 0F000h
-        cmp ax, 0F000h                  ; 8086: bits 12-15 always read as 1
-        je .older
-        mov ax, cx
-        or ax, 7000h
-        push ax
-        popf
-        pushf
-        pop ax
-        test ax, 7000h                  ; 80286 in real mode: they always read as 0
-        jz .older
-        push cx
-        popf
-        clc
-        ret
-.older:
-        push cx
-        popf
-        stc
-        ret
 
 bits 32
 ; In protected mode on the program's empty stack, DS = ES = host data.
@@ -188,7 +167,7 @@ start_program:
         iretd
 
 message_not_386         db "DPMI host: this program needs a 386 or later processor", 13, 10, "$"
-message_v86             db "DPMI host: the processor runs DOS in virtual-8086 mode (a memory manager is loaded); this host needs real mode", 13, 10, "$"
+message_v86             db "DPMI host: DOS runs in virtual-8086 mode under a memory manager, and this host needs real mode", 13, 10, "$"
 message_no_memory       db "DPMI host: not enough conventional memory", 13, 10, "$"
 message_no_image        db "DPMI host: no program image in this file", 13, 10, "$"
 
