@@ -1,11 +1,13 @@
 // Uses the DPMI host as the library does: a selector of its own for the
-// frame, mode switches and DOS output through 0300h, the BIOS clock running
+// frame, reached through the platform's FS access, mode switches and DOS
+// output through 0300h, the BIOS clock running
 // while it works, and the exit status given on its command line through
 // int 21h 4Ch.
 #include <stdint.h>
 
 #include "gfx13/gfx13.h"
 #include "platform/dos/pm32/dpmi.h"
+#include "platform/memory.h"
 #include "platform/pc_constants.h"
 #include "platform/targets/pm32.h"
 #include "tests/dos/dpmi_print.h"
@@ -35,17 +37,10 @@ uint8_t bios_read_pixel(uint16_t x, uint16_t y) {
     return uint8_t(regs.eax);
 }
 
-void load_fs(uint16_t selector) { asm volatile("movw %w0, %%fs" : : "r"(selector)); }
 uint16_t read_fs() {
     uint16_t s;
     asm volatile("movw %%fs, %w0" : "=r"(s));
     return s;
-}
-void fs_pokeb(uint32_t address, uint8_t value) { asm volatile("movb %b1, %%fs:(%0)" : : "r"(address), "q"(value) : "memory"); }
-uint32_t fs_peekl(uint32_t address) {
-    uint32_t value;
-    asm volatile("movl %%fs:(%1), %0" : "=r"(value) : "r"(address) : "memory");
-    return value;
 }
 
 // A pixel's colour from its position, different for neighbours.
@@ -72,15 +67,15 @@ int main(int argc, char** argv) {
     print(limit.failed ? ", limit refused\r\n" : ", limit FFFFFFFF\r\n");
 
     set_mode(VIDEO_SET_MODE_13H);
-    load_fs(selector.ax);
+    platform::load_fs(selector.ax);
     for (uint16_t y = 0; y < 2; ++y)
-        for (uint16_t x = 0; x < kPixelCount; ++x) fs_pokeb(VIDEO_LINEAR_BASE + y * SCREEN_WIDTH + x, pattern(x, y));
-    fs_pokeb(VIDEO_LINEAR_BASE + FRAME_BYTES - 1, 0x5A);
+        for (uint16_t x = 0; x < kPixelCount; ++x) platform::fs_store<uint8_t>(VIDEO_LINEAR_BASE + y * SCREEN_WIDTH + x, pattern(x, y));
+    platform::fs_store<uint8_t>(VIDEO_LINEAR_BASE + FRAME_BYTES - 1, 0x5A);
     unsigned matching = 0;
     for (uint16_t y = 0; y < 2; ++y)
         for (uint16_t x = 0; x < kPixelCount; ++x) matching += bios_read_pixel(x, y) == pattern(x, y);
     const uint8_t last = bios_read_pixel(SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
-    const uint32_t word = fs_peekl(VIDEO_LINEAR_BASE + SCREEN_WIDTH);
+    const uint32_t word = platform::fs_load<uint32_t>(VIDEO_LINEAR_BASE + SCREEN_WIDTH);
     set_mode(VIDEO_SET_MODE_TEXT);
 
     print("pixels written through FS that the BIOS reads back: ");
@@ -94,9 +89,9 @@ int main(int argc, char** argv) {
     print("\r\n");
 
     // The BIOS clock counts on while the program runs in protected mode.
-    const uint32_t ticks_before = fs_peekl(kBiosTickCount);
+    const uint32_t ticks_before = platform::fs_load<uint32_t>(kBiosTickCount);
     uint32_t ticks_after = ticks_before;
-    for (uint32_t spin = 0; spin < 200000000u && ticks_after - ticks_before < 3; ++spin) ticks_after = fs_peekl(kBiosTickCount);
+    for (uint32_t spin = 0; spin < 200000000u && ticks_after - ticks_before < 3; ++spin) ticks_after = platform::fs_load<uint32_t>(kBiosTickCount);
     print("BIOS ticks counted while waiting: ");
     print_decimal(ticks_after - ticks_before);
     print("\r\n");

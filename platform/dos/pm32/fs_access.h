@@ -11,12 +11,15 @@ inline void load_fs(uint16_t selector) { __asm__ __volatile__("movw %w0, %%fs" :
 
 // The address is an offset in FS, given to the compiler as a memory operand
 // so that it folds the constant part into the instruction; nothing in the
-// program's own segment is touched.
+// program's own segment is touched. (The compiler takes a small constant
+// address for a pointer to no object and would warn about the operand.)
 template <class T>
 inline T* fs_operand(uint32_t offset) {
     return reinterpret_cast<T*>(uintptr_t(offset));
 }
 
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 template <class T>
 inline void fs_store(uint32_t offset, T value) {
     __asm__ __volatile__("mov %1, %%fs:%0" : "=m"(*fs_operand<T>(offset)) : "q"(value));
@@ -28,6 +31,7 @@ inline T fs_load(uint32_t offset) {
     __asm__ __volatile__("mov %%fs:%1, %0" : "=q"(value) : "m"(*fs_operand<T>(offset)));
     return value;
 }
+#pragma GCC diagnostic pop
 
 struct fs_batch {};
 
