@@ -55,6 +55,8 @@ using constructor = void (*)();  // and destructor: the same form
 void program_path(uint16_t psp, char* path, unsigned capacity) {
     const uint16_t environment = platform::segment_load<uint16_t>(psp, PSP_ENVIRONMENT_SEGMENT);
     const uint16_t kEnvironmentLimit = 0x8000;
+    path[0] = '\0';
+    if (environment == 0) return;  // released by a resident program: no path to find
     uint16_t at = 0;
     while (at < kEnvironmentLimit && platform::segment_load<uint8_t>(environment, at) != 0)
         while (at < kEnvironmentLimit && platform::segment_load<uint8_t>(environment, at++) != 0) {

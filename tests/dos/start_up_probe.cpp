@@ -26,7 +26,10 @@ int main(int argc, char** argv) {
     unsigned nonzero = 0;
     for (uint8_t byte : zeroed) nonzero += byte != 0;
     console_printf("main: %u non-zero bytes in .bss\n", nonzero);
-    for (int i = 1; i < argc; ++i) console_printf("argv[%d] %s\n", i, argv[i]);
+    // The program's path, with / for DOS's \ so that it reads the same anywhere.
+    for (char* c = argv[0]; *c; ++c)
+        if (*c == '\\') *c = '/';
+    for (int i = 0; i < argc; ++i) console_printf("argv[%d] %s\n", i, argv[i]);
     if (argc == 2 && streq(argv[1], "dirty"))
         for (uint8_t& byte : zeroed) byte = 0xAA;
     return argc == 1 ? 0 : 3;
