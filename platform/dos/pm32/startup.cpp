@@ -77,6 +77,8 @@ uint32_t psp_address() {
 // the strings, an empty one, a word count, then the path.
 void program_path(uint32_t psp, char* path, unsigned capacity) {
     const uint32_t environment = uint32_t(linear_peekw(psp + PSP_ENVIRONMENT_SEGMENT)) << 4;
+    path[0] = '\0';
+    if (environment == 0) return;  // released by a resident program: no path to find
     uint32_t at = 0;
     while (at < kEnvironmentLimit && linear_peekb(environment + at) != 0)
         while (at < kEnvironmentLimit && linear_peekb(environment + at++) != 0) {
