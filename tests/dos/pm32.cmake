@@ -78,6 +78,21 @@ add_test(NAME dos.pm32.dpmi_faults
           -DSTEP5=${memreport_name} "-DOUTPUT5=${dos_intact_report}" -DSTATUS5=0
           -P ${dpmi_session})
 
+# The start-up's promises (start_up_probe.cpp) kept by the pm32 start-up too.
+add_executable(start_up_probe_pm32 start_up_probe.cpp)
+target_link_libraries(start_up_probe_pm32 PRIVATE gfx13::pm32)
+gfx13_dos_program(start_up_probe_pm32 NAME STARTPM.COM)
+get_target_property(program start_up_probe_pm32 GFX13_DOS_PROGRAM)
+add_test(NAME dos.pm32.start_up_without_arguments
+  COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${program}
+          "-DEXPECT=constructed\nmain: 0 non-zero bytes in .bss\nargv[0] C:/STARTPM.COM\ndestroyed\n"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+add_test(NAME dos.pm32.start_up_after_a_dirty_run
+  COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${program} -DRUN_FIRST=dirty "-DARGS=  one\ttwo   three "
+          -DSTATUS=3
+          "-DEXPECT=constructed\nmain: 0 non-zero bytes in .bss\nargv[0] C:/STARTPM.COM\nargv[1] one\nargv[2] two\nargv[3] three\ndestroyed\n"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+
 # The host's refusals: assembled with processor readings of an 8086, an 80286
 # and an 80386 under a virtual-8086 monitor (dpmi_cpu_probe.inc), each prints
 # its reason and exits with status 1 having changed nothing, so the real host
@@ -121,4 +136,5 @@ add_test(NAME dos.pm32.dpmi_refusals
 set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_report_at_${cycles}_cycles
   dos.pm32.fpsbench_report_at_${twice_cycles}_cycles dos.pm32.fpsbench_rate_follows_cycles
   dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults dos.pm32.dpmi_refusals
+  dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run
   PROPERTIES LABELS dos TIMEOUT 180)
