@@ -11,10 +11,11 @@ function(gfx13_dpmi_host_program executable program host)
   # A change of the host relinks the program, which runs the steps below again.
   set_property(TARGET ${executable} APPEND PROPERTY LINK_DEPENDS ${host_sources})
   set(image $<TARGET_FILE:${executable}>.image)
+  get_filename_component(name ${program} NAME)
   add_custom_command(TARGET ${executable} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory $<PATH:GET_PARENT_PATH,${program}>
     COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:${executable}> ${image}
     COMMAND ${GFX13_NASM} -f bin -I ${host_dir}/ "-DPROGRAM_IMAGE=\"${image}\"" -o ${program} ${host}
-    COMMENT "DOS program ${program} (DPMI host and 32-bit image)"
+    COMMENT "DOS program ${name} (DPMI host and 32-bit image)"
     VERBATIM)
 endfunction()
