@@ -1,9 +1,8 @@
 // The processor check's decision, apart from the reading of FLAGS so that it
 // can be tried on readings of any processor.
+#include "platform/dos/asm_text.h"
 #include "platform/dos/cpu_check.h"
 
-#define GFX13_STRING(x) #x
-#define GFX13_VALUE(x) GFX13_STRING(x)
 
 __asm__(R"(
     .text
@@ -11,11 +10,11 @@ __asm__(R"(
     .globl cpu_older_than_386
 cpu_older_than_386:
     push %ax
-    and $)" GFX13_VALUE(CPU_TOP_FLAGS) R"(, %ax
-    cmp $)" GFX13_VALUE(CPU_TOP_FLAGS) R"(, %ax
+    and $)" GFX13_ASM_VALUE(CPU_TOP_FLAGS) R"(, %ax
+    cmp $)" GFX13_ASM_VALUE(CPU_TOP_FLAGS) R"(, %ax
     pop %ax
     je 1f
-    test $)" GFX13_VALUE(CPU_TOP_FLAGS) R"(, %bx
+    test $)" GFX13_ASM_VALUE(CPU_TOP_FLAGS) R"(, %bx
     jz 1f
     clc
     ret

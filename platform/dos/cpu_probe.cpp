@@ -1,8 +1,7 @@
 // Reading FLAGS for the processor check, in 8086 code.
+#include "platform/dos/asm_text.h"
 #include "platform/dos/cpu_check.h"
 
-#define GFX13_STRING(x) #x
-#define GFX13_VALUE(x) GFX13_STRING(x)
 
 __asm__(R"(
     .text
@@ -12,13 +11,13 @@ cpu_probe_flags:
     pushf
     pushf
     pop %ax
-    and $(0xFFFF ^ )" GFX13_VALUE(CPU_TOP_FLAGS) R"(), %ax
+    and $(0xFFFF ^ )" GFX13_ASM_VALUE(CPU_TOP_FLAGS) R"(), %ax
     push %ax
     popf
     pushf
     pop %ax
     push %ax
-    or $)" GFX13_VALUE(CPU_TOP_FLAGS) R"(, %ax
+    or $)" GFX13_ASM_VALUE(CPU_TOP_FLAGS) R"(, %ax
     push %ax
     popf
     pushf

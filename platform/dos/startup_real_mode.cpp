@@ -7,14 +7,13 @@
 // objects' destructors, and main's result as the exit status.
 #include <stdint.h>
 
+#include "platform/dos/asm_text.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/cpu_check.h"
 #include "platform/dos/exit_handlers.h"
 #include "platform/dos/segment_access.h"
 #include "platform/pc_constants.h"
 
-#define GFX13_STRING(x) #x
-#define GFX13_VALUE(x) GFX13_STRING(x)
 
 __asm__(R"(
     .section .startup, "ax"
@@ -26,10 +25,10 @@ _start:
     call cpu_older_than_386
     jnc 1f
     mov $dos_cpu_refusal, %dx
-    mov $()" GFX13_VALUE(DOS_PRINT_STRING) R"( << 8), %ax
-    int $)" GFX13_VALUE(INT_DOS) R"(
-    mov $(()" GFX13_VALUE(DOS_EXIT) R"( << 8) | 1), %ax
-    int $)" GFX13_VALUE(INT_DOS) R"(
+    mov $()" GFX13_ASM_VALUE(DOS_PRINT_STRING) R"( << 8), %ax
+    int $)" GFX13_ASM_VALUE(INT_DOS) R"(
+    mov $(()" GFX13_ASM_VALUE(DOS_EXIT) R"( << 8) | 1), %ax
+    int $)" GFX13_ASM_VALUE(INT_DOS) R"(
 1:  mov $__bss_start, %di
     mov $__bss_end, %cx
     sub %di, %cx
