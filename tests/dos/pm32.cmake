@@ -93,6 +93,15 @@ add_test(NAME dos.pm32.start_up_after_a_dirty_run
           "-DEXPECT=constructed\nmain: 0 non-zero bytes in .bss\nargv[0] C:/STARTPM.COM\nargv[1] one\nargv[2] two\nargv[3] three\ndestroyed\n"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
 
+# The mouse interface through 0300h and DOSBox's mouse driver (mouse_probe.cpp).
+add_executable(mouse_probe_pm32 mouse_probe.cpp)
+target_link_libraries(mouse_probe_pm32 PRIVATE gfx13::pm32)
+gfx13_dos_program(mouse_probe_pm32 NAME MOUSEPM.COM)
+get_target_property(program mouse_probe_pm32 GFX13_DOS_PROGRAM)
+add_test(NAME dos.pm32.mouse_driver_found
+  COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${program}
+          "-DEXPECT=present fffe\ninside 1\nbuttons 0 0 0\n" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+
 # The host's refusals: assembled with processor readings of an 8086, an 80286
 # and an 80386 under a virtual-8086 monitor (dpmi_cpu_probe.inc), each prints
 # its reason and exits with status 1 having changed nothing, so the real host
@@ -136,5 +145,5 @@ add_test(NAME dos.pm32.dpmi_refusals
 set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_report_at_${cycles}_cycles
   dos.pm32.fpsbench_report_at_${twice_cycles}_cycles dos.pm32.fpsbench_rate_follows_cycles
   dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults dos.pm32.dpmi_refusals
-  dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run
+  dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
   PROPERTIES LABELS dos TIMEOUT 180)
