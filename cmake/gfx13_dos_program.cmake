@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/gfx13_dpmi_host.cmake)
+
 # gfx13_dos_program(<executable> [TARGET <key>] [NAME <file>] [DESTINATION <dir>] [STARTUP <object library>])
 #
 # Makes a DOS program of an executable that links one gfx13 target library:
@@ -40,10 +42,15 @@ function(gfx13_dos_program executable)
   else()
     set(program $<TARGET_FILE_DIR:${executable}>/${arg_NAME})
   endif()
-  add_custom_command(TARGET ${executable} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E make_directory $<PATH:GET_PARENT_PATH,${program}>
-    COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:${executable}> ${program}
-    COMMENT "DOS program ${arg_NAME}"
-    VERBATIM)
+  get_target_property(dpmi_host ${startup} GFX13_DPMI_HOST)
+  if(dpmi_host)
+    gfx13_dpmi_host_program(${executable} ${program} ${dpmi_host})
+  else()
+    add_custom_command(TARGET ${executable} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E make_directory $<PATH:GET_PARENT_PATH,${program}>
+      COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:${executable}> ${program}
+      COMMENT "DOS program ${arg_NAME}"
+      VERBATIM)
+  endif()
   set_target_properties(${executable} PROPERTIES GFX13_DOS_PROGRAM ${program})
 endfunction()

@@ -1,6 +1,6 @@
 # The eleven deliverables.
 #                 name             target  instruction set  program    DOS name
-gfx13_deliverable(fpsbench-pm32    pm32    386              fpsbench   FPSPM32.EXE)
+gfx13_deliverable(fpsbench-pm32    pm32    386              fpsbench   FPSPM32.COM)
 gfx13_deliverable(fpsbench-l86     large   8086             fpsbench   FPSL86.COM)
 gfx13_deliverable(fpsbench-l286    large   80286            fpsbench   FPSL286.COM)
 gfx13_deliverable(fpsbench-s86     small   8086             fpsbench   FPSS86.COM)

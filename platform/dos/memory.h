@@ -1,10 +1,12 @@
-// Real-mode memory on DOS, through FS. The access is a single instruction;
-// what differs per target is how the segment reaches FS: a target that passes
-// one 32-bit far address hands it over whole (the library splits it only to
-// join it again here, which the compiler folds away).
+// Memory on DOS, through FS. Protected mode (pm32) loads a selector and
+// accesses through it (platform/dos/pm32/fs_access.h). Real mode: the access
+// is a single instruction; what differs per target is how the segment reaches
+// FS: a target that passes one 32-bit far address hands it over whole (the
+// library splits it only to join it again here, which the compiler folds away).
 #pragma once
 #include <cstdint>
 
+#include "platform/dos/pm32/fs_access.h"
 #include "platform/dos/segment_access.h"
 #include "platform/target.h"
 

@@ -1,0 +1,66 @@
+// pm32's clear_screen beside hand-written loops of the same stores
+// (pm32_reference_loops.asm), timed in one DOS run under the DPMI host by the
+// tick clock (1,193,180 Hz). Run at fixed cycles, DOSBox's timer follows
+// emulated time, so each rate is a count of emulated instructions and the
+// ratio does not depend on the host.
+#include <stdint.h>
+
+#include "gfx13/gfx13.h"
+#include "platform/console.h"
+#include "platform/pc_constants.h"
+#include "platform/targets/pm32.h"
+#include "platform/tick_clock.h"
+
+extern "C" {
+void pm32_reference_clear_inline(uint8_t colour, uint16_t selector);
+void pm32_reference_clear_unrolled(uint8_t colour, uint16_t selector);
+void pm32_reference_clear_rep_stosd(uint8_t colour, uint16_t selector);
+}
+
+namespace {
+
+constexpr uint16_t kFrames = 1000;
+
+void library_clear(uint8_t colour) { clear_screen(colour); }
+void reference_inline(uint8_t colour) { pm32_reference_clear_inline(colour, linear_selector); }
+void reference_unrolled(uint8_t colour) { pm32_reference_clear_unrolled(colour, linear_selector); }
+void reference_rep_stosd(uint8_t colour) { pm32_reference_clear_rep_stosd(colour, linear_selector); }
+
+struct measurement {
+    const char* name;
+    void (*routine)(uint8_t);
+    double rate = 0;
+};
+
+double frames_per_second(void (*routine)(uint8_t)) {
+    const int64_t start = tick_clock_read();
+    for (uint16_t frame = 0; frame < kFrames; ++frame) routine(uint8_t(frame));
+    const int64_t elapsed = tick_clock_read() - start;
+    return elapsed > 0 ? double(kFrames) * PIT_TICKS_PER_SECOND / double(elapsed) : 0;
+}
+
+}  // namespace
+
+int main() {
+    if (linear_selector == 0) {
+        error_printf("pm32 benchmark: no frame selector\n");
+        return 1;
+    }
+    measurement clear[] = {
+        {"clear_screen (library, 32-bit stores through FS)", library_clear},
+        {"reference: 32-bit stores through FS in line", reference_inline},
+        {"reference: the same, eight stores per turn of the loop", reference_unrolled},
+        {"reference: rep stosd (for scale)", reference_rep_stosd},
+    };
+    set_mode13();
+    tick_clock_read();  // the clock's set-up stays outside the measurements
+    for (measurement& m : clear) m.rate = frames_per_second(m.routine);
+    set_textmode();
+
+    console_printf("gfx13 %s target, frames per second of emulated time\n", GFX13_TARGET_NAME);
+    for (const measurement& m : clear) console_printf("  %s: %f frames/s\n", m.name, m.rate);
+    for (unsigned i = 1; i <= 2; ++i)
+        console_printf("  ratio clear_screen / %s: %f\n", i == 1 ? "stores in line" : "stores in line, eight per turn",
+                       clear[i].rate > 0 ? clear[0].rate / clear[i].rate : 0.0);
+    return 0;
+}

@@ -1,0 +1,44 @@
+/* The 32-bit program as the DPMI host loads it: linked to address 0 of its
+ * segment, a header of three dwords first (magic, entry offset, memory size),
+ * then code and data as the file holds them, then the zeroed data and the
+ * stack, which the host zeroes. The memory size is the initial ESP. */
+OUTPUT_FORMAT("elf32-i386")
+OUTPUT_ARCH(i386)
+ENTRY(_start)
+
+__stack_size = DEFINED(__stack_size) ? __stack_size : 16K;
+
+SECTIONS
+{
+  . = 0;
+  .client_header : {
+    LONG(0x49323350)          /* "P32I" */
+    LONG(_start)
+    LONG(__memory_end)
+    LONG(0)
+  }
+  .text : { *(.text.start) *(.text .text.*) }
+  .rodata : { *(.rodata .rodata.*) }
+  .init_array : {
+    __init_array_start = .;
+    KEEP(*(SORT_BY_INIT_PRIORITY(.init_array.*)))
+    KEEP(*(.init_array))
+    __init_array_end = .;
+  }
+  .fini_array : {
+    __fini_array_start = .;
+    KEEP(*(SORT_BY_INIT_PRIORITY(.fini_array.*)))
+    KEEP(*(.fini_array))
+    __fini_array_end = .;
+  }
+  .data : { *(.data .data.*) }
+  /* A program linked without position independence has none of these. */
+  .got : { *(.got) *(.got.plt) *(.igot.plt) *(.iplt) }
+  .rel : { *(.rel.*) }
+  ASSERT(SIZEOF(.got) == 0 && SIZEOF(.rel) == 0, "the program needs relocation: build it without -fpic")
+  .bss (NOLOAD) : { *(.bss .bss.*) *(COMMON) }
+  . = ALIGN(16);
+  . = . + __stack_size;
+  __memory_end = .;
+  /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) }
+}

@@ -1,0 +1,204 @@
+; A minimal DPMI host for one 32-bit protected-mode program.
+;
+; DOS starts this file as a .COM program. The program's image follows the
+; host in the same file: linked to address 0 of its own segment (client.ld),
+; it starts with a header of three dwords: a magic number, its entry offset,
+; and the size of its memory (image, zeroed data and stack; the initial ESP).
+;
+; The host checks the processor, lays out the descriptor and interrupt tables,
+; switches to protected mode and starts the program at privilege level 0 with
+; interrupts on, CS = program code, DS = ES = SS = program data (both based
+; at the image), FS = GS = 0. The program reaches DOS and the BIOS through
+; int 31h 0300h, and ends with int 21h AH = 4Ch; see interrupt_table.inc for
+; what every other interrupt does.
+;
+; Build: nasm -f bin -DPROGRAM_IMAGE='"program.bin"' -o PROGRAM.COM host.asm
+
+        cpu 386
+        bits 16
+        org 100h
+
+%include "constants.inc"
+
+IMAGE_MAGIC             equ 'P32I'
+IMAGE_ENTRY             equ 4
+IMAGE_MEMORY_SIZE       equ 8
+EXIT_STATUS_REFUSED     equ 1
+COM_FILE_LIMIT          equ 0FF00h      ; what DOS loads of a .COM file
+
+start:
+        jmp entry
+
+%include "descriptors.inc"
+%include "mode_switch.inc"
+%include "interrupt_table.inc"
+%include "dpmi_services.inc"
+%include "exceptions.inc"
+%ifndef CPU_PROBE
+  %define CPU_PROBE "cpu_probe.inc"
+%endif
+%include CPU_PROBE
+
+bits 16
+; Until the processor check has passed, nothing but 8086 instructions.
+entry:
+        cld
+        call probe_flags
+        mov bx, message_not_386
+        and ax, 0F000h
+        cmp ax, 0F000h                  ; 8086: bits 12-15 always read as 1
+        je refuse_bx
+        test dx, 7000h                  ; 80286 in real mode: bits 12-14 always read as 0
+        jz refuse_bx
+        call probe_machine_status
+        test al, 1                      ; protection on: a V86 monitor runs DOS
+        mov bx, message_v86
+        jnz refuse_bx
+
+        ; Where DOS loaded us, and where the program's memory ends.
+        mov ax, cs
+        mov [real_mode_code_segment], ax
+        movzx eax, ax
+        shl eax, 4
+        mov [host_linear], eax
+        mov dx, message_no_image
+        cmp dword [image], IMAGE_MAGIC
+        jne refuse
+        mov ecx, [image + IMAGE_MEMORY_SIZE]
+        cmp ecx, IMAGE_FILE_SIZE
+        jb refuse
+        test cl, 0Fh
+        jnz refuse
+        lea edx, [eax + image]
+        mov [image_linear], edx
+        mov ebx, edx
+        shr ebx, 4
+        mov [program_paragraph], bx
+        add edx, ecx
+        shr edx, 4
+        mov [rm_stack_segment], dx      ; the host's real-mode stack follows the program
+        add edx, RM_STACK_BYTES / 16
+        movzx ebx, word [PSP_MEMORY_TOP]
+        cmp edx, ebx
+        mov dx, message_no_memory
+        ja refuse
+
+        ; Off DOS's stack, which may lie inside the program's memory.
+        cli
+        mov ss, [rm_stack_segment]
+        mov sp, RM_STACK_BYTES
+        sti
+
+        mov eax, [host_linear]
+        mov bx, gdt + SEL_HOST_CODE
+        call set_descriptor_base
+        mov bx, gdt + SEL_HOST_DATA
+        call set_descriptor_base
+        mov bx, gdt + SEL_HOST_CODE16
+        call set_descriptor_base
+        mov bx, gdt + SEL_REAL_DATA
+        call set_descriptor_base
+        lea edx, [eax + gdt]
+        mov [gdtr + 2], edx
+        lea edx, [eax + idt]
+        mov [pm_idtr + 2], edx
+
+        mov eax, [image_linear]
+        mov bx, gdt + SEL_PROGRAM_CODE
+        call set_descriptor_base
+        mov bx, gdt + SEL_PROGRAM_DATA
+        call set_descriptor_base
+        mov eax, [image + IMAGE_MEMORY_SIZE]
+        dec eax
+        mov bx, gdt + SEL_PROGRAM_CODE
+        call set_descriptor_byte_limit
+        mov bx, gdt + SEL_PROGRAM_DATA
+        call set_descriptor_byte_limit
+
+        sidt [rm_idtr]
+        mov eax, cr0
+        mov [real_mode_cr0], eax
+        in al, PIC_MASTER_MASK
+        mov [pic_master_mask], al
+        in al, PIC_SLAVE_MASK
+        mov [pic_slave_mask], al
+
+        cli
+        mov eax, [image + IMAGE_MEMORY_SIZE]
+        mov [pm_stack], eax
+        mov word [pm_stack + 4], SEL_PROGRAM_DATA
+        mov dword [pm_continue], start_program
+        jmp to_protected_mode
+
+; DX (or BX) -> message. Nothing has been changed yet.
+refuse_bx:
+        mov dx, bx
+refuse:
+        mov ah, DOS_PRINT_STRING
+        int 21h
+        mov ax, (DOS_EXIT << 8) | EXIT_STATUS_REFUSED
+        int 21h
+
+bits 32
+; In protected mode on the program's empty stack, DS = ES = host data.
+start_program:
+        mov ax, SEL_PROGRAM_DATA
+        mov es, ax
+        mov edi, IMAGE_FILE_SIZE        ; zero everything past what the file held
+        mov ecx, esp
+        sub ecx, edi
+        xor eax, eax
+        rep stosb
+        push dword FLAG_INTERRUPT | 2
+        push dword SEL_PROGRAM_CODE
+        push dword [image + IMAGE_ENTRY]
+        mov ax, SEL_PROGRAM_DATA
+        mov ds, ax
+        mov es, ax
+        xor eax, eax
+        mov fs, ax
+        mov gs, ax
+        xor ebx, ebx
+        xor ecx, ecx
+        xor edx, edx
+        xor esi, esi
+        xor edi, edi
+        xor ebp, ebp
+        iretd
+
+message_not_386         db "DPMI host: this program needs a 386 or later processor", 13, 10, "$"
+message_v86             db "DPMI host: DOS runs in virtual-8086 mode under a memory manager, and this host needs real mode", 13, 10, "$"
+message_no_memory       db "DPMI host: not enough conventional memory", 13, 10, "$"
+message_no_image        db "DPMI host: no program image in this file", 13, 10, "$"
+
+; The host's variables.
+host_linear             dd 0
+image_linear            dd 0
+program_paragraph       dw 0            ; real-mode paragraph of the program's base
+rm_stack_segment        dw 0
+pic_master_mask         db 0
+pic_slave_mask          db 0
+rm_idtr                 times 6 db 0
+real_mode_cr0           dd 0
+pm_stack                dd 0            ; SS:ESP in protected mode while real mode runs
+                        dw 0
+pm_continue             dd 0
+rm_continue             dw 0
+rm_target               dd 0            ; the real-mode handler being called
+rm_vector               db 0
+rm_kind                 db 0
+exit_status             db 0
+exit_message            dw 0
+rm_regs                 times RM_CALL_SIZE db 0
+rm_stack_word_count     dw 0
+rm_stack_words          times RM_STACK_WORDS_MOST dw 0
+message_buffer          times 128 db 0
+
+        align 16
+image:
+        incbin PROGRAM_IMAGE
+image_file_end:
+IMAGE_FILE_SIZE         equ image_file_end - image
+
+        ; A .COM file larger than DOS loads cannot work: refuse to build it.
+        times -((image_file_end - $$) > COM_FILE_LIMIT - 100h) db 0

@@ -1,0 +1,45 @@
+// Protected-mode memory on DOS: FS loaded with a selector, accesses through
+// it in single instructions. The CPU checks the selector when FS is loaded and
+// the limit on every access; nothing is left to check here, so a batch holds
+// nothing.
+#pragma once
+#include <cstdint>
+
+namespace platform {
+
+inline void load_fs(uint16_t selector) { __asm__ __volatile__("movw %w0, %%fs" : : "r"(selector)); }
+
+// The address is an offset in FS, given to the compiler as a memory operand
+// so that it folds the constant part into the instruction; nothing in the
+// program's own segment is touched. (The compiler takes a small constant
+// address for a pointer to no object and would warn about the operand.)
+template <class T>
+inline T* fs_operand(uint32_t offset) {
+    return reinterpret_cast<T*>(uintptr_t(offset));
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
+template <class T>
+inline void fs_store(uint32_t offset, T value) {
+    __asm__ __volatile__("mov %1, %%fs:%0" : "=m"(*fs_operand<T>(offset)) : "q"(value));
+}
+
+template <class T>
+inline T fs_load(uint32_t offset) {
+    T value;
+    __asm__ __volatile__("mov %%fs:%1, %0" : "=q"(value) : "m"(*fs_operand<T>(offset)));
+    return value;
+}
+#pragma GCC diagnostic pop
+
+struct fs_batch {};
+
+inline fs_batch fs_snapshot() { return {}; }
+
+template <class T>
+inline void fs_store(const fs_batch&, uint32_t offset, T value) {
+    fs_store<T>(offset, value);
+}
+
+}  // namespace platform

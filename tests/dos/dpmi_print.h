@@ -1,0 +1,34 @@
+// Output for the DPMI host's test programs: strings and hexadecimal numbers,
+// straight to DOS standard output.
+#pragma once
+#include <stdint.h>
+
+#include "platform/dos/dos_write.h"
+
+namespace dpmi_test {
+
+inline void print(const char* text) {
+    uint32_t n = 0;
+    while (text[n] != 0) ++n;
+    dos_write(DOS_STANDARD_OUTPUT, text, n);
+}
+
+inline void print_hex(uint32_t value, unsigned digits) {
+    char text[9];
+    for (unsigned i = 0; i < digits; ++i) text[i] = "0123456789ABCDEF"[(value >> (4 * (digits - 1 - i))) & 15];
+    text[digits] = 0;
+    print(text);
+}
+
+inline void print_decimal(uint32_t value) {
+    char text[11];
+    unsigned i = sizeof text - 1;
+    text[i] = 0;
+    do {
+        text[--i] = char('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    print(text + i);
+}
+
+}  // namespace dpmi_test

@@ -1,0 +1,149 @@
+# The pm32 target on DOS under the project's DPMI host: the deliverable, the
+# host's own test programs and the frame access, each run in DOSBox at fixed
+# cycles, followed in the same session by other programs that must still run.
+
+# The host's test programs: pm32 DOS clients of their own.
+#                   program         DOS name
+set(dpmi_programs   selector_probe  DPMIPROB.COM
+                    functions       DPMIFUNC.COM
+                    fault           DPMIFLT.COM)
+while(dpmi_programs)
+  list(POP_FRONT dpmi_programs program dos_name)
+  add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
+  target_link_libraries(dpmi_${program} PRIVATE gfx13::pm32)
+  set_target_properties(dpmi_${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  gfx13_dos_program(dpmi_${program} NAME ${dos_name} DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+endwhile()
+
+set(dpmi_session ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_session.cmake)
+set(dos_intact_report "^256 pages of 64 Kilobyte Segments\n$")
+get_target_property(fpspm32 fpsbench-pm32 GFX13_DOS_PROGRAM)
+get_target_property(memreport memreport-l86 GFX13_DOS_PROGRAM)
+get_target_property(probe dpmi_selector_probe GFX13_DOS_PROGRAM)
+get_target_property(memreport_name memreport-l86 GFX13_DOS_NAME)
+
+set(fpspm32_report "^[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9] FPS\n$")
+add_test(NAME dos.pm32.fpsbench_report_then_dos_intact
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=2
+          -DSTEP1=FPSPM32.COM "-DOUTPUT1=${fpspm32_report}" -DSTATUS1=0
+          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+          -P ${dpmi_session})
+
+# The tick clock follows emulated time: at twice the cycles the run takes half
+# as long. (N makes the slower run about 8 emulated seconds.)
+set(cycles 6000)
+math(EXPR twice_cycles "2 * ${cycles}")
+foreach(c ${cycles} ${twice_cycles})
+  add_test(NAME dos.pm32.fpsbench_report_at_${c}_cycles
+    COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${fpspm32} -DCYCLES=${c} "-DREPORT=${fpspm32_report}"
+            -DSAVE=${CMAKE_CURRENT_BINARY_DIR}/fpsbench-pm32-${c}.txt -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+  set_tests_properties(dos.pm32.fpsbench_report_at_${c}_cycles PROPERTIES FIXTURES_SETUP fpsbench_pm32_reports)
+endforeach()
+add_test(NAME dos.pm32.fpsbench_rate_follows_cycles
+  COMMAND ${CMAKE_COMMAND} -DSLOW=${CMAKE_CURRENT_BINARY_DIR}/fpsbench-pm32-${cycles}.txt
+          -DFAST=${CMAKE_CURRENT_BINARY_DIR}/fpsbench-pm32-${twice_cycles}.txt
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/rate_follows_cycles.cmake)
+set_tests_properties(dos.pm32.fpsbench_rate_follows_cycles PROPERTIES FIXTURES_REQUIRED fpsbench_pm32_reports)
+
+# Frame stores through a selector of its own read back by the BIOS, the BIOS
+# clock counting on, FS cleared when its selector is freed, and the exit
+# status from the command line; twice in one session, then a real-mode program.
+add_test(NAME dos.pm32.dpmi_selector_probe
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${probe};${memreport}" -DSTEPS=3
+          "-DSTEP1=DPMIPROB.COM 3" -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_selector_probe.expected -DSTATUS1=3
+          -DSTEP2=DPMIPROB.COM -DEXPECTED2=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_selector_probe.expected -DSTATUS2=0
+          -DSTEP3=${memreport_name} "-DOUTPUT3=${dos_intact_report}" -DSTATUS3=0
+          -P ${dpmi_session})
+
+# int 31h with good and bad arguments: carry flags and error codes as the DPMI
+# standard gives them (dpmi_functions.expected).
+add_test(NAME dos.pm32.dpmi_functions
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFUNC.COM;${memreport}" -DSTEPS=2
+          -DSTEP1=DPMIFUNC.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_functions.expected -DSTATUS1=0
+          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+          -P ${dpmi_session})
+
+# CPU exceptions end the program with the exception's name, the faulting
+# address (the one the program announced) and exit status 255; DOS runs on.
+set(fault_address "faulting instruction at ([0-9A-F]+)\nDPMI host: ")
+add_test(NAME dos.pm32.dpmi_faults
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFLT.COM;${memreport}" -DSTEPS=5
+          "-DSTEP1=DPMIFLT.COM divide" -DSTATUS1=255 -DSAME_GROUPS1=1
+          "-DOUTPUT1=^${fault_address}divide error \\(exception 00h\\) at 0028:([0-9A-F]+)\n$"
+          "-DSTEP2=DPMIFLT.COM opcode" -DSTATUS2=255 -DSAME_GROUPS2=1
+          "-DOUTPUT2=^${fault_address}invalid opcode \\(exception 06h\\) at 0028:([0-9A-F]+)\n$"
+          "-DSTEP3=DPMIFLT.COM freed" -DSTATUS3=255 -DSAME_GROUPS3=1
+          "-DOUTPUT3=^selector ([0-9A-F]+), faulting instruction at [0-9A-F]+\nDPMI host: general protection fault \\(exception 0Dh, error code ([0-9A-F]+)h\\) at 0028:[0-9A-F]+\n$"
+          -DSTEP4=DPMIFLT.COM "-DOUTPUT4=^no fault\n$" -DSTATUS4=0
+          -DSTEP5=${memreport_name} "-DOUTPUT5=${dos_intact_report}" -DSTATUS5=0
+          -P ${dpmi_session})
+
+# The start-up's promises (start_up_probe.cpp) kept by the pm32 start-up too.
+add_executable(start_up_probe_pm32 start_up_probe.cpp)
+target_link_libraries(start_up_probe_pm32 PRIVATE gfx13::pm32)
+gfx13_dos_program(start_up_probe_pm32 NAME STARTPM.COM)
+get_target_property(program start_up_probe_pm32 GFX13_DOS_PROGRAM)
+add_test(NAME dos.pm32.start_up_without_arguments
+  COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${program}
+          "-DEXPECT=constructed\nmain: 0 non-zero bytes in .bss\nargv[0] C:/STARTPM.COM\ndestroyed\n"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+add_test(NAME dos.pm32.start_up_after_a_dirty_run
+  COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${program} -DRUN_FIRST=dirty "-DARGS=  one\ttwo   three "
+          -DSTATUS=3
+          "-DEXPECT=constructed\nmain: 0 non-zero bytes in .bss\nargv[0] C:/STARTPM.COM\nargv[1] one\nargv[2] two\nargv[3] three\ndestroyed\n"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+
+# The mouse interface through 0300h and DOSBox's mouse driver (mouse_probe.cpp).
+add_executable(mouse_probe_pm32 mouse_probe.cpp)
+target_link_libraries(mouse_probe_pm32 PRIVATE gfx13::pm32)
+gfx13_dos_program(mouse_probe_pm32 NAME MOUSEPM.COM)
+get_target_property(program mouse_probe_pm32 GFX13_DOS_PROGRAM)
+add_test(NAME dos.pm32.mouse_driver_found
+  COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${program}
+          "-DEXPECT=present fffe\ninside 1\nbuttons 0 0 0\n" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+
+# The host's refusals: assembled with processor readings of an 8086, an 80286
+# and an 80386 under a virtual-8086 monitor (dpmi_cpu_probe.inc), each prints
+# its reason and exits with status 1 having changed nothing, so the real host
+# runs the selector probe right after them.
+get_target_property(dpmi_host gfx13_dos_startup_pm32 GFX13_DPMI_HOST)
+get_filename_component(dpmi_host_dir ${dpmi_host} DIRECTORY)
+file(GLOB dpmi_host_sources ${dpmi_host_dir}/*.asm ${dpmi_host_dir}/*.inc)
+set(message_old_cpu "DPMI host: this program needs a 386 or later processor\n")
+set(message_v86 "DPMI host: DOS runs in virtual-8086 mode under a memory manager, and this host needs real mode\n")
+#                   CPU    V86  DOS name
+set(refusal_cases   8086   0    DPMI8086.COM
+                    80286  0    DPMI286.COM
+                    80386  1    DPMIV86.COM)
+set(refusal_files)
+set(refusal_steps)
+set(step 0)
+while(refusal_cases)
+  list(POP_FRONT refusal_cases cpu v86 dos_name)
+  add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${dos_name}
+    COMMAND ${GFX13_NASM} -f bin -I ${dpmi_host_dir}/ "-DCPU_PROBE=\"${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc\""
+            -DSIMULATED_CPU=${cpu} -DSIMULATED_V86=${v86} "-DPROGRAM_IMAGE=\"$<TARGET_FILE:dpmi_selector_probe>.image\""
+            -o ${CMAKE_CURRENT_BINARY_DIR}/${dos_name} ${dpmi_host}
+    DEPENDS dpmi_selector_probe ${dpmi_host_sources} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc
+    COMMENT "DPMI host answering as ${cpu}, V86 ${v86}: ${dos_name}" VERBATIM)
+  list(APPEND refusal_files ${CMAKE_CURRENT_BINARY_DIR}/${dos_name})
+  math(EXPR step "${step} + 1")
+  if(v86)
+    set(message "${message_v86}")
+  else()
+    set(message "${message_old_cpu}")
+  endif()
+  list(APPEND refusal_steps -DSTEP${step}=${dos_name} "-DOUTPUT${step}=^${message}$" -DSTATUS${step}=1)
+endwhile()
+add_custom_target(dpmi_refusal_programs ALL DEPENDS ${refusal_files})
+math(EXPR step "${step} + 1")
+add_test(NAME dos.pm32.dpmi_refusals
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${refusal_files};${probe}" -DSTEPS=${step} ${refusal_steps}
+          -DSTEP${step}=DPMIPROB.COM -DEXPECTED${step}=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_selector_probe.expected
+          -DSTATUS${step}=0 -P ${dpmi_session})
+
+set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_report_at_${cycles}_cycles
+  dos.pm32.fpsbench_report_at_${twice_cycles}_cycles dos.pm32.fpsbench_rate_follows_cycles
+  dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults dos.pm32.dpmi_refusals
+  dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
+  PROPERTIES LABELS dos TIMEOUT 180)
