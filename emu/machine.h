@@ -12,6 +12,7 @@
 #include "emu/dpmi.h"
 #include "emu/memory.h"
 #include "emu/mouse_driver.h"
+#include "emu/observer.h"
 #include "emu/port_bus.h"
 #include "emu/registers.h"
 #include "emu/trace.h"
@@ -41,6 +42,11 @@ public:
     // the real-mode register structure.
     void simulate_real_mode_interrupt(uint8_t number, Registers& r);
 
+    // One observer at a time, or none (nullptr). It stays through reset():
+    // whoever looks at the machine is not part of it.
+    void attach(Observer* o);
+    Observer* observer() const { return observer_; }
+
     Trace trace;
     Memory memory{trace};
     Clock clock;
@@ -48,7 +54,7 @@ public:
     VgaDac dac;
     PortBus ports{trace, cmos, dac};
     Console console{trace};
-    VideoBios video{memory, console};
+    VideoBios video{memory, console, dac};
     Dos dos{clock};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
@@ -62,6 +68,8 @@ public:
 
 private:
     void dispatch(uint8_t number, Registers& r);
+
+    Observer* observer_ = nullptr;
 };
 
 Machine& machine();
