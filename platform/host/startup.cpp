@@ -1,5 +1,6 @@
 #include "platform/host/startup.h"
 
+#include "display/attach.h"
 #include "emu/machine.h"
 #include "platform/memory.h"
 
@@ -18,8 +19,14 @@ namespace {
 
 // Runs before main and after it returns, as a DOS start-up module would.
 struct StartUp {
-    StartUp() { host_start(); }
-    ~StartUp() { host_stop(); }
+    StartUp() {
+        host_start();
+        display::attach_from_environment();
+    }
+    ~StartUp() {
+        display::detach();
+        host_stop();
+    }
 } start_up;
 
 }  // namespace
