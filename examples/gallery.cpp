@@ -104,6 +104,6 @@ int main(int argc, char** argv) {
     mouse_hide();
     const uint8_t centre = get_pixel(160, 180);
     set_textmode();
-    console_printf("gallery: every drawing call and the 256 colours; the ramp showed colour %u mid-screen\n", centre);
+    console_printf("gallery: every drawing call and all 256 colours (mid-ramp colour %u)\n", centre);
     return 0;
 }
