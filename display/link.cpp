@@ -4,10 +4,16 @@
 
 namespace display {
 
+namespace {
+// A program that stops polling does not make the window hoard its mouse.
+constexpr size_t kMostMiceWaiting = 1024;
+}
+
 void Link::post_mouse(HostMouse m) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        mouse_ = m;
+        if (mice_.size() == kMostMiceWaiting) mice_.pop_front();
+        mice_.push_back(m);
     }
     wanted_.fetch_or(kMouseMoved, std::memory_order_release);
 }
@@ -33,9 +39,19 @@ void Link::publish(Scene scene) {
     fresh_ = true;
 }
 
-HostMouse Link::mouse() {
+std::optional<HostMouse> Link::next_mouse() {
     std::lock_guard<std::mutex> lock(mutex_);
-    return mouse_;
+    if (mice_.empty()) return std::nullopt;
+    HostMouse m = mice_.front();
+    mice_.pop_front();
+    if (m.buttons == buttons_heard_)
+        while (!mice_.empty() && mice_.front().buttons == m.buttons) {
+            m = mice_.front();
+            mice_.pop_front();
+        }
+    buttons_heard_ = m.buttons;
+    if (!mice_.empty()) wanted_.fetch_or(kMouseMoved, std::memory_order_release);
+    return m;
 }
 
 }  // namespace display

@@ -8,6 +8,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <mutex>
 #include <optional>
 
@@ -42,14 +43,19 @@ public:
     bool try_publish(Scene& scene);
     // Hands over a scene even if it has to wait: for the end of the program.
     void publish(Scene scene);
-    HostMouse mouse();
+    // The mouse as the driver should hear it now. Moves are taken together, but
+    // a press or release is handed over on a visit of its own, where it
+    // happened: a program polling the driver sees every click, however quickly
+    // the window passed them on. nullopt when nothing is waiting.
+    std::optional<HostMouse> next_mouse();
 
 private:
     std::atomic<unsigned> wanted_{0};
     std::mutex mutex_;
     Scene scene_;
     bool fresh_ = false;
-    HostMouse mouse_;
+    std::deque<HostMouse> mice_;
+    uint16_t buttons_heard_ = 0;
 };
 
 }  // namespace display

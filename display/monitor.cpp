@@ -37,8 +37,8 @@ void Monitor::entered() {
     }
     const unsigned requests = link_.take_requests();
     if (requests & Link::kMouseMoved) {
-        const HostMouse mouse = link_.mouse();
-        machine_.mouse.host_mouse(mouse.at.x, mouse.at.y, mouse.buttons);
+        if (const std::optional<HostMouse> mouse = link_.next_mouse())
+            machine_.mouse.host_mouse(mouse->at.x, mouse->at.y, mouse->buttons);
     }
     if (requests & Link::kFrameDue) {
         Scene scene = take_scene(machine_);

@@ -104,6 +104,9 @@ void Window::run() {
         return;
     }
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, servers.c_str(), SDL_HINT_OVERRIDE);
+    // The picture is scaled here, into the window's own pixels: no GPU renderer
+    // (which would also make SDL re-create the window under a new id).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("no display server: ") + SDL_GetError();
         set_state(State::failed);

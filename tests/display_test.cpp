@@ -298,6 +298,28 @@ TEST(Pointer, TheHostMouseReachesTheProgramOnlyThroughALoadedDriver) {
     }
 }
 
+// A click shorter than the time between two polls is still seen, at the place
+// it happened; moves in between are taken together.
+TEST(Pointer, EveryPressAndReleaseReachesThePollsInOrder) {
+    emu::Machine m;
+    Monitor monitor(m, Settings{});
+    m.attach(&monitor);
+    const HostMouse posted[] = {{{10, 10}, 0}, {{12, 10}, 0}, {{14, 10}, 1}, {{16, 10}, 0},
+                                {{18, 12}, 0}, {{20, 14}, 0}, {{22, 16}, 2}, {{24, 18}, 2}};
+    for (const HostMouse& h : posted) monitor.link().post_mouse(h);
+    struct Poll { uint16_t x, y, buttons; };
+    const Poll expected[] = {{12, 10, 0}, {14, 10, 1}, {16, 10, 0}, {20, 14, 0}, {22, 16, 2}, {24, 18, 2}, {24, 18, 2}};
+    for (const Poll& e : expected) {
+        emu::Registers r;
+        r.set_ax(MOUSE_GET_POSITION);
+        m.interrupt(INT_MOUSE, r);
+        EXPECT_EQ(r.cx(), e.x);
+        EXPECT_EQ(r.dx(), e.y);
+        EXPECT_EQ(r.bx(), e.buttons) << e.x;
+    }
+    m.attach(nullptr);
+}
+
 // ---- the cursor ------------------------------------------------------------
 
 TEST(Cursor, AnArrowOverThePictureAtTheDriversPositionWhileShown) {
@@ -502,8 +524,8 @@ TEST(Link, RequestsAndScenesCrossBetweenTheThreadsIntact) {
     m.attach(&monitor);
     Link& link = monitor.link();
     std::atomic<bool> done{false};
-    unsigned scenes = 0;
-    bool intact = true;
+    std::atomic<unsigned> scenes{0};
+    std::atomic<bool> intact{true};
     std::thread window([&] {
         for (uint16_t i = 0; !done; ++i) {
             link.ask_for_frame();
@@ -512,7 +534,8 @@ TEST(Link, RequestsAndScenesCrossBetweenTheThreadsIntact) {
                 ++scenes;
                 // Each frame is written whole between two visits: all its bytes agree.
                 const uint8_t first = s->frame.indices[0];
-                for (uint8_t b : s->frame.indices) intact = intact && b == first;
+                for (uint8_t b : s->frame.indices)
+                    if (b != first) intact = false;
             }
             std::this_thread::yield();
         }

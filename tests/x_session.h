@@ -113,6 +113,10 @@ inline std::string read_file(const std::string& path) {
     return s.str();
 }
 
+// A window that went away between looking it up and asking about it is the
+// test's finding to report, not a reason for Xlib to end the test program.
+inline int note_x_error(Display*, XErrorEvent*) { return 0; }
+
 // Xvfb on the first display number nobody holds. `why_not` says what failed.
 class XServer {
 public:
@@ -128,7 +132,10 @@ public:
             server_ = Child({xvfb, name_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, dir + "/xvfb.out",
                             dir + "/xvfb.err");
             for (int tries = 0; tries < 100 && server_.running(); ++tries) {
-                if ((display_ = XOpenDisplay(name_.c_str()))) return true;
+                if ((display_ = XOpenDisplay(name_.c_str()))) {
+                    XSetErrorHandler(note_x_error);
+                    return true;
+                }
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
             }
             server_.stop();
