@@ -45,7 +45,8 @@ protected:
                               const std::vector<std::string>& env) {
         std::vector<std::string> argv = {program};
         argv.insert(argv.end(), args.begin(), args.end());
-        std::vector<std::string> e = {"DISPLAY=" + display()};
+        // Under the leak checker, what libdbus keeps for SDL is not the program's leak.
+        std::vector<std::string> e = {"DISPLAY=" + display(), "LSAN_OPTIONS=suppressions=" GFX13_LEAK_SUPPRESSIONS};
         e.insert(e.end(), env.begin(), env.end());
         return xtest::Child(argv, e, path("out.txt"), path("err.txt"), dir_);
     }
