@@ -199,7 +199,7 @@ TEST_F(WindowTest, ClosingTheWindowWhileTheProgramRunsStopsIt) {
     EXPECT_NE(xtest::read_file(path("err.txt")).find("the window was closed while the program was running"), std::string::npos);
 }
 
-TEST_F(WindowTest, AtTheEndTheWindowKeepsTheLastPictureUntilAKey) {
+TEST_F(WindowTest, AtTheEndTheWindowKeepsTheLastPictureUntilAKeyAndF11SquaresThePixels) {
     xtest::Child gallery = start(GFX13_GALLERY, {"0"}, {"GFX13_DISPLAY=window"});
     const ::Window w = xtest::find_window(display(), "gfx13: gallery");
     ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
@@ -216,6 +216,20 @@ TEST_F(WindowTest, AtTheEndTheWindowKeepsTheLastPictureUntilAKey) {
             (y <= shown->height / 25 ? lit_top : lit_below) += shown->pixels[size_t(y) * shown->width + x] != 0;
     EXPECT_GT(lit_top, 1000u);
     EXPECT_EQ(lit_below, 0u);
+
+    // F11: square pixels, 16:10 in the 4:3 window, so a bar of 80 rows above the text.
+    xdotool("key --window " + std::to_string(w) + " F11");
+    pause_ms(400);
+    const std::optional<xtest::Capture> square = xtest::capture(display(), w, path("square.xwd"));
+    ASSERT_TRUE(square);
+    const display::Rect bar_free = display::fit_picture({square->width, square->height}, 640, 400, display::Aspect::square_pixels);
+    ASSERT_EQ(bar_free.y, 80);
+    size_t lit_in_bar = 0, lit_first_row = 0;
+    for (int y = 0; y < bar_free.y + bar_free.height / 25; ++y)
+        for (int x = 0; x < square->width; ++x)
+            (y < bar_free.y ? lit_in_bar : lit_first_row) += square->pixels[size_t(y) * square->width + x] != 0;
+    EXPECT_EQ(lit_in_bar, 0u);
+    EXPECT_GT(lit_first_row, 1000u);
     xdotool("key --window " + std::to_string(w) + " space");
     const std::optional<int> status = gallery.wait(5);
     ASSERT_TRUE(status) << "the window stayed";
