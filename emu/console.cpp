@@ -5,6 +5,7 @@
 namespace emu {
 
 void Console::write(const std::string& text) {
+    if (observer_) observer_->entered();
     screen_ += text;
     trace_.console(text);
     if (echo_) {

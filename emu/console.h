@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "emu/observer.h"
 #include "emu/trace.h"
 
 namespace emu {
@@ -19,10 +20,13 @@ public:
     void clear_screen() { screen_.clear(); }
     const std::string& screen() const { return screen_; }
 
+    void set_observer(Observer* o) { observer_ = o; }
+
 private:
     Trace& trace_;
     std::string screen_;
     bool echo_ = true;
+    Observer* observer_ = nullptr;
 };
 
 }  // namespace emu

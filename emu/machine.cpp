@@ -36,7 +36,19 @@ void Machine::dispatch(uint8_t number, Registers& r) {
     }
 }
 
+void Machine::attach(Observer* o) {
+    observer_ = o;
+    ports.set_observer(o);
+    console.set_observer(o);
+}
+
 void Machine::interrupt(uint8_t number, Registers& r) {
+    if (observer_) {
+        observer_->entered();
+        if (number == INT_VIDEO_BIOS && VideoBios::sets_mode(r) && video.mode() == VideoBios::kMode13h &&
+            VideoBios::mode_asked(r) != VideoBios::kMode13h)
+            observer_->leaving_mode13h(VideoBios::mode_asked(r));
+    }
     const Registers in = r;
     dispatch(number, r);
     trace.interrupt(number, in, r);

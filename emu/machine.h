@@ -12,6 +12,7 @@
 #include "emu/dpmi.h"
 #include "emu/memory.h"
 #include "emu/mouse_driver.h"
+#include "emu/observer.h"
 #include "emu/port_bus.h"
 #include "emu/registers.h"
 #include "emu/trace.h"
@@ -46,6 +47,11 @@ public:
     // host has no protected-mode stack to copy words from, so CX is not used.
     void simulate_real_mode_interrupt(const Registers& call, Registers& structure);
 
+    // One observer at a time, or none (nullptr). It stays through reset():
+    // whoever looks at the machine is not part of it.
+    void attach(Observer* o);
+    Observer* observer() const { return observer_; }
+
     Trace trace;
     Memory memory{trace};
     VectorTable vectors{memory};
@@ -54,7 +60,7 @@ public:
     VgaDac dac;
     PortBus ports{trace, cmos, dac};
     Console console{trace};
-    VideoBios video{memory, console};
+    VideoBios video{memory, console, dac};
     Dos dos{clock};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
@@ -68,6 +74,8 @@ public:
 
 private:
     void dispatch(uint8_t number, Registers& r);
+
+    Observer* observer_ = nullptr;
 };
 
 Machine& machine();

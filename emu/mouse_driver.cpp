@@ -25,6 +25,12 @@ void MouseDriver::set_position(uint16_t x, uint16_t y) {
     y_ = std::min(y, max_y_);
 }
 
+void MouseDriver::host_mouse(uint16_t x, uint16_t y, uint16_t buttons) {
+    if (!installed_) return;
+    set_position(x, y);
+    buttons_ = buttons;
+}
+
 void MouseDriver::set_limits(uint16_t max_x, uint16_t max_y) {
     max_x_ = max_x;
     max_y_ = max_y;

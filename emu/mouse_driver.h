@@ -36,6 +36,9 @@ public:
     // Bits 0 to 2 are the three buttons; higher bits are reported as given, as a
     // driver for a mouse with more buttons would.
     void set_buttons(uint16_t bits) { buttons_ = bits; }
+    // The mouse itself, moved and clicked on the host: only a loaded driver
+    // hears it; without one nothing of it reaches the program.
+    void host_mouse(uint16_t x, uint16_t y, uint16_t buttons);
 
     uint16_t x() const { return x_; }
     uint16_t y() const { return y_; }

@@ -5,6 +5,7 @@
 namespace emu {
 
 void PortBus::out(uint16_t port, uint8_t value) {
+    if (observer_) observer_->entered();
     trace_.port(true, port, value);
     switch (port) {
     case PORT_CMOS_INDEX: cmos_.write_70(value); break;
@@ -18,6 +19,7 @@ void PortBus::out(uint16_t port, uint8_t value) {
 }
 
 uint8_t PortBus::in(uint16_t port) {
+    if (observer_) observer_->entered();
     uint8_t value = 0xFF;
     switch (port) {
     case PORT_CMOS_DATA: value = cmos_.read_71(); break;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "emu/cmos.h"
+#include "emu/observer.h"
 #include "emu/trace.h"
 #include "emu/vga_dac.h"
 
@@ -16,10 +17,13 @@ public:
     void out(uint16_t port, uint8_t value);
     uint8_t in(uint16_t port);
 
+    void set_observer(Observer* o) { observer_ = o; }
+
 private:
     Trace& trace_;
     Cmos& cmos_;
     VgaDac& dac_;
+    Observer* observer_ = nullptr;
 };
 
 }  // namespace emu

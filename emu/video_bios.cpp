@@ -2,14 +2,26 @@
 
 #include <cstring>
 
+#include "emu/default_palettes.h"
 #include "platform/pc_constants.h"
 
 namespace emu {
 
+void VideoBios::load_default_colours() {
+    if (mode_ == kMode13h) {
+        for (unsigned reg = 0; reg < kDefaultMode13hPalette.size(); ++reg)
+            dac_.set_colour(uint8_t(reg), kDefaultMode13hPalette[reg]);
+    } else if (mode_ == kTextMode) {
+        for (unsigned reg = 0; reg < kDefaultTextPalette.size(); ++reg)
+            dac_.set_colour(uint8_t(reg), kDefaultTextPalette[reg]);
+    }
+}
+
 void VideoBios::int_10(Registers& r) {
-    if (r.ah() != 0x00) return;
+    if (!sets_mode(r)) return;
     const bool clear = (r.al() & VIDEO_MODE_NO_CLEAR) == 0;
-    mode_ = r.al() & 0x7F;
+    mode_ = mode_asked(r);
+    load_default_colours();
     // Every mode set homes the cursor of all eight pages and shows page 0.
     uint8_t* bios_data = memory_.bytes() + kBiosDataArea;
     std::memset(bios_data + kCursorPositions, 0, 16);

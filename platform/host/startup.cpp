@@ -1,5 +1,6 @@
 #include "platform/host/startup.h"
 
+#include "display/attach.h"
 #include "emu/machine.h"
 #include "platform/memory.h"
 
@@ -20,8 +21,14 @@ namespace {
 // of every client static initialiser (the lowest priority a program may use),
 // and so its end runs after the last client destructor and atexit handler.
 struct StartUp {
-    StartUp() { host_start(); }
-    ~StartUp() { host_stop(); }
+    StartUp() {
+        host_start();
+        display::attach_from_environment();
+    }
+    ~StartUp() {
+        display::detach();
+        host_stop();
+    }
 };
 
 __attribute__((init_priority(101))) StartUp start_up;

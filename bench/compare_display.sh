@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The store path with the window open against headless, in one run:
+# fpsbench-pm32 and the clear benchmarks, alternating, each way seven times unless GFX13_BENCH_ROUNDS says.
+#   compare_display.sh <bin folder>
+# Uses the X server in DISPLAY, or starts an Xvfb of its own.
+set -euo pipefail
+bin=$1
+rounds=${GFX13_BENCH_ROUNDS:-7}
+xvfb_pid=
+if [ -z "${DISPLAY:-}" ]; then
+  for n in $(seq 90 199); do
+    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }
+  done
+  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X${display#:} ] && break; sleep 0.1; done
+fi
+
+median() { sort -g | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+
+# Each round runs both ways back to back, so that a busy machine weighs on both alike.
+results=$(mktemp)
+trap 'rm -f "$results"; [ -z "$xvfb_pid" ] || kill $xvfb_pid' EXIT
+for round in $(seq $rounds); do
+  for way in headless window; do
+    if [ $way = window ]; then export GFX13_DISPLAY=window:close; else unset GFX13_DISPLAY; fi
+    echo "$way fpsbench $("$bin/fpsbench-pm32" | awk '{print $1}')" >>"$results"
+    "$bin/bench_pm32" --benchmark_filter='BM_clear_screen' --benchmark_min_time=0.2 2>/dev/null |
+      awk -v way=$way '/^BM_clear_screen/ {print way, $1, $2}' >>"$results"
+  done
+done
+unset GFX13_DISPLAY
+
+echo "$rounds rounds, headless and with a window open (GFX13_DISPLAY=window:close), alternating:"
+for what in fpsbench BM_clear_screen BM_clear_screen_then_palette_read; do
+  unit=$([ $what = fpsbench ] && echo FPS || echo ns)
+  for way in headless window; do
+    values=$(awk -v w=$way -v t=$what '$1 == w && $2 == t {print $3}' "$results")
+    printf '  %-34s %-8s median %12s %s   (%s)\n' "$what" "$way" "$(echo "$values" | median)" "$unit" "$(echo $values)"
+  done
+done

@@ -1,0 +1,59 @@
+#include "display/monitor.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/png_file.h"
+
+namespace display {
+
+bool Monitor::start(const std::string& title) {
+    if (settings_.window != WindowWish::none) {
+        window_ = std::make_unique<Window>(link_, title);
+        std::string error;
+        if (!window_->open(error)) {
+            std::fprintf(stderr, "gfx13: no window (%s); running without one\n", error.c_str());
+            window_.reset();
+        }
+    }
+    return window_ || !settings_.screenshot.empty();
+}
+
+void Monitor::save_screenshot() {
+    std::string error;
+    if (!write_png(settings_.screenshot, mode13h_picture(machine_), error))
+        std::fprintf(stderr, "gfx13: no screenshot: %s\n", error.c_str());
+}
+
+void Monitor::leaving_mode13h(uint8_t) {
+    if (!settings_.screenshot.empty()) save_screenshot();
+}
+
+void Monitor::entered() {
+    if (link_.wanted() == 0) return;
+    if (link_.close_asked()) {
+        report_closed_while_running();
+        std::exit(kClosedWhileRunningStatus);
+    }
+    const unsigned requests = link_.take_requests();
+    if (requests & Link::kMouseMoved) {
+        if (const std::optional<HostMouse> mouse = link_.next_mouse())
+            machine_.mouse.host_mouse(mouse->at.x, mouse->at.y, mouse->buttons);
+    }
+    if (requests & Link::kFrameDue) {
+        Scene scene = take_scene(machine_);
+        if (!link_.try_publish(scene)) link_.ask_for_frame();
+    }
+}
+
+void Monitor::finish() {
+    if (machine_.observer() == this) machine_.attach(nullptr);
+    if (!settings_.screenshot.empty() && machine_.video.mode() == emu::VideoBios::kMode13h) save_screenshot();
+    if (window_) {
+        link_.publish(take_scene(machine_));
+        window_->program_ended(settings_.window == WindowWish::close_at_end);
+        window_.reset();
+    }
+}
+
+}  // namespace display

@@ -1,0 +1,212 @@
+#include "display/window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "display/numbered_name.h"
+#include "display/png_file.h"
+#include "display/render.h"
+
+namespace display {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kFramePeriod = std::chrono::nanoseconds(1000000000 / 70);
+// How long a program that never enters the machine gets to notice a closed window.
+constexpr auto kCloseGrace = std::chrono::seconds(1);
+
+void present(SDL_Window* window, const Rendered& r) {
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target) return;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(r.pixels.data()), r.size.width,
+                                                              r.size.height, 32, r.size.width * 4,
+                                                              SDL_PIXELFORMAT_RGB888);
+    if (!source) return;
+    SDL_BlitSurface(source, nullptr, target, nullptr);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurface(window);
+}
+
+void save_numbered(const Scene& scene, const Font* font) {
+    const std::string name = next_numbered_name("");
+    std::string error;
+    if (write_png(name, scene_picture(scene, font), error))
+        std::fprintf(stderr, "gfx13: saved %s\n", name.c_str());
+    else
+        std::fprintf(stderr, "gfx13: no screenshot: %s\n", error.c_str());
+}
+
+// Only a display server has someone to look at the window: SDL's headless and
+// console drivers would open one nobody sees, and wait for a key nobody presses.
+std::string display_servers() {
+    std::string list;
+    if (const char* d = std::getenv("DISPLAY"); d && *d) list = "x11";
+    if (const char* w = std::getenv("WAYLAND_DISPLAY"); w && *w) list += list.empty() ? "wayland" : ",wayland";
+    return list;
+}
+
+}  // namespace
+
+void report_closed_while_running() {
+    std::fflush(stdout);
+    std::fprintf(stderr, "gfx13: the window was closed while the program was running; stopped it\n");
+    std::fflush(stderr);
+}
+
+Window::~Window() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+}
+
+void Window::set_state(State s) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        state_ = s;
+    }
+    changed_.notify_all();
+}
+
+bool Window::open(std::string& error) {
+    thread_ = std::thread([this] { run(); });
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return state_ != State::starting; });
+    if (state_ == State::failed) {
+        error = error_;
+        lock.unlock();
+        thread_.join();
+        return false;
+    }
+    return true;
+}
+
+void Window::program_ended(bool close_now) {
+    ended_ = true;
+    if (!close_now) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [this] { return state_ != State::open; });
+    }
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+}
+
+void Window::run() {
+    // The program keeps its own signal handling; the window only reads the display.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    const std::string servers = display_servers();
+    if (servers.empty()) {
+        error_ = "no display server: neither DISPLAY nor WAYLAND_DISPLAY is set";
+        set_state(State::failed);
+        return;
+    }
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, servers.c_str(), SDL_HINT_OVERRIDE);
+    // The picture is scaled here, into the window's own pixels: no GPU renderer
+    // (which would also make SDL re-create the window under a new id).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error_ = std::string("no display server: ") + SDL_GetError();
+        set_state(State::failed);
+        return;
+    }
+    Aspect aspect = Aspect::monitor_4_3;
+    const Size initial = default_window_size(aspect);
+    SDL_Window* window = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, initial.width,
+                                          initial.height, SDL_WINDOW_RESIZABLE);
+    if (!window) {
+        error_ = SDL_GetError();
+        SDL_Quit();
+        set_state(State::failed);
+        return;
+    }
+    std::string font_error;
+    const std::optional<Font> font = load_console_font(font_error);
+    if (!font) std::fprintf(stderr, "gfx13: the text screen stays blank: %s\n", font_error.c_str());
+    const Font* font_ptr = font ? &*font : nullptr;
+    set_state(State::open);
+
+    Scene scene;
+    scene.mode = 0xFF;  // nothing shown yet
+    Rect picture;
+    bool dirty = true;
+    uint16_t buttons = 0;
+    std::optional<Clock::time_point> closed_at;
+    auto next_frame = Clock::now();
+
+    auto post_mouse = [&](int x, int y) { link_.post_mouse({driver_point(x, y, picture), buttons}); };
+    auto dismiss = [&] { set_state(State::dismissed); };
+
+    while (!stop_) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            switch (e.type) {
+            case SDL_QUIT:
+                if (!closed_at) closed_at = Clock::now();
+                link_.ask_to_close();
+                dismiss();
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+                    dirty = true;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) {
+                    aspect = aspect == Aspect::monitor_4_3 ? Aspect::square_pixels : Aspect::monitor_4_3;
+                    dirty = true;
+                } else if (e.key.keysym.sym == SDLK_F12) {
+                    save_numbered(scene, font_ptr);
+                } else if (ended_) {
+                    dismiss();
+                }
+                break;
+            case SDL_MOUSEMOTION: post_mouse(e.motion.x, e.motion.y); break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                const uint16_t bit = e.button.button == SDL_BUTTON_LEFT     ? 1
+                                     : e.button.button == SDL_BUTTON_RIGHT  ? 2
+                                     : e.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                                            : 0;
+                buttons = e.type == SDL_MOUSEBUTTONDOWN ? uint16_t(buttons | bit) : uint16_t(buttons & ~bit);
+                post_mouse(e.button.x, e.button.y);
+                break;
+            }
+            default: break;
+            }
+        }
+
+        const auto now = Clock::now();
+        if (closed_at && !ended_ && now - *closed_at > kCloseGrace) {
+            // The program has not entered the machine since: stop it from here.
+            report_closed_while_running();
+            std::_Exit(kClosedWhileRunningStatus);
+        }
+        if (now >= next_frame) {
+            if (!ended_) link_.ask_for_frame();
+            next_frame += kFramePeriod;
+            if (next_frame < now) next_frame = now + kFramePeriod;
+        }
+        if (std::optional<Scene> fresh = link_.take_scene(); fresh && !(*fresh == scene)) {
+            scene = std::move(*fresh);
+            dirty = true;
+        }
+        if (dirty && !closed_at) {
+            int w = 0, h = 0;
+            SDL_GetWindowSize(window, &w, &h);
+            const Rendered r = render_scene(scene, font_ptr, {w, h}, aspect);
+            picture = r.picture;
+            present(window, r);
+            SDL_ShowCursor(scene.cursor.visible ? SDL_DISABLE : SDL_ENABLE);
+            dirty = false;
+        }
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - Clock::now()).count();
+        SDL_WaitEventTimeout(nullptr, int(wait < 1 ? 1 : wait));
+    }
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+}  // namespace display

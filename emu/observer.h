@@ -1,0 +1,22 @@
+// Someone outside the machine who looks at it while a program runs: a monitor
+// or a camera. The program's own thread calls in each time it enters the
+// machine (an interrupt, a port, console output): those are the moments the
+// machine is whole and nothing else changes it, so an observer may read and
+// change devices there without racing the program's stores.
+#pragma once
+#include <cstdint>
+
+namespace emu {
+
+class Observer {
+public:
+    virtual ~Observer() = default;
+
+    // The program has entered the machine; nothing of the call has happened yet.
+    virtual void entered() = 0;
+    // Interrupt 10h is about to set `new_mode` while mode 13h is showing: the
+    // last moment its picture is there.
+    virtual void leaving_mode13h(uint8_t new_mode) = 0;
+};
+
+}  // namespace emu

@@ -1,0 +1,79 @@
+// Painting with the mouse: the left button draws, the right one picks up the
+// colour under the pointer (from the strip at the bottom, or from the
+// picture), both together end the program. Each button change is reported.
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include "gfx13/gfx13.h"
+#include "mouse/mouse.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr uint16_t kStripTop = 186;
+constexpr uint8_t kStripColours = 32;  // the 16 CGA colours and 16 greys
+
+void draw_strip() {
+    for (uint8_t c = 0; c < kStripColours; ++c)
+        fill_rect(uint16_t(c * 10), kStripTop, uint16_t(c * 10 + 9), SCREEN_HEIGHT - 1, c);
+    draw_hline(kStripTop - 1, 0, SCREEN_WIDTH - 1, 7);
+}
+
+void show_colour(uint8_t colour) { fill_rect(300, 2, 317, 12, colour); }
+
+// A brush two pixels wide and tall, kept above the strip.
+void stroke(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
+    for (uint16_t dy = 0; dy < 2; ++dy)
+        for (uint16_t dx = 0; dx < 2; ++dx) {
+            const uint16_t ya = uint16_t(y1 + dy), yb = uint16_t(y2 + dy);
+            if (ya < kStripTop - 1 && yb < kStripTop - 1) draw_line(uint16_t(x1 + dx), ya, uint16_t(x2 + dx), yb, colour);
+        }
+}
+
+}  // namespace
+
+int main() {
+    set_mode13();
+    mouse_reset();
+    if (!mouse_present) {
+        set_textmode();
+        console_printf("mouse_paint: no mouse driver\n");
+        return 1;
+    }
+    draw_strip();
+    uint8_t colour = 15;
+    show_colour(colour);
+    mouse_show();
+
+    bool left = false, right = false;
+    uint16_t last_x = 0, last_y = 0;
+    for (;;) {
+        mouse_poll();
+        const bool l = mouse_left != 0, r = mouse_right != 0;
+        if (l && r) {
+            console_printf("both buttons at %u,%u: done\n", mouse_x, mouse_y);
+            break;
+        }
+        if (l != left) console_printf("left %s at %u,%u\n", l ? "down" : "up", mouse_x, mouse_y);
+        if (r && !right) {
+            colour = get_pixel(mouse_x, mouse_y);
+            show_colour(colour);
+            console_printf("right down at %u,%u: colour %u\n", mouse_x, mouse_y, colour);
+        }
+        // Painting stays above the strip, so the colours can always be picked again.
+        if (l && mouse_y < kStripTop - 1) {
+            if (left && last_y < kStripTop - 1) stroke(last_x, last_y, mouse_x, mouse_y, colour);
+            else stroke(mouse_x, mouse_y, mouse_x, mouse_y, colour);
+        }
+        left = l;
+        right = r;
+        last_x = mouse_x;
+        last_y = mouse_y;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    mouse_hide();
+    set_textmode();
+    console_printf("mouse_paint: bye\n");
+    return 0;
+}

@@ -1,0 +1,558 @@
+// The display's parts that need no window: colours, pictures, PNG files,
+// scaling and letterbox, the pointer, the cursor, the font and text screen,
+// the settings, and the meeting of the program's and the window's threads.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "display/colour.h"
+#include "display/cursor.h"
+#include "display/link.h"
+#include "display/monitor.h"
+#include "display/numbered_name.h"
+#include "display/picture.h"
+#include "display/png_file.h"
+#include "display/pointer.h"
+#include "display/psf_font.h"
+#include "display/render.h"
+#include "display/scaling.h"
+#include "display/settings.h"
+#include "display/text_screen.h"
+#include "emu/machine.h"
+#include "platform/pc_constants.h"
+#include "png_reader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace display;
+using emu::DacColour;
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        std::string t = (fs::temp_directory_path() / "gfx13-display-XXXXXX").string();
+        path_ = mkdtemp(t.data());
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(path_)) out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    fs::path path_;
+};
+
+void set_mode(emu::Machine& m, uint16_t ax) {
+    emu::Registers r;
+    r.set_ax(ax);
+    m.interrupt(INT_VIDEO_BIOS, r);
+}
+
+uint8_t* frame_of(emu::Machine& m) { return m.memory.bytes() + VIDEO_LINEAR_BASE; }
+
+// ---- colours -------------------------------------------------------------
+
+TEST(ScreenColour, SixBitDacLevelsSpreadEvenlyOverEightBits) {
+    EXPECT_EQ(screen_level(0), 0);
+    EXPECT_EQ(screen_level(63), 255);
+    for (unsigned v = 0; v < 64; ++v) {
+        EXPECT_LE(std::abs(screen_level(uint8_t(v)) - v * 255.0 / 63), 1.0) << v;
+        if (v) {
+            EXPECT_GT(screen_level(uint8_t(v)), screen_level(uint8_t(v - 1))) << v;
+        }
+    }
+    EXPECT_EQ(screen_colour({63, 32, 1}), (Rgb{255, 130, 4}));
+}
+
+// ---- pictures and PNG files ------------------------------------------------
+
+class PictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m.console.echo_to_host(false);
+        set_mode(m, VIDEO_SET_MODE_13H);
+        for (unsigned i = 0; i < 64000; ++i) frame_of(m)[i] = uint8_t(i * 7 + i / 320);
+        for (unsigned reg = 0; reg < 256; ++reg)
+            m.dac.set_colour(uint8_t(reg), {uint8_t(reg & 63), uint8_t((reg * 5) & 63), uint8_t((255 - reg) & 63)});
+    }
+    emu::Machine m;
+};
+
+TEST_F(PictureTest, EachIndexShowsTheDacRegisterItPicksThroughThePixelMask) {
+    for (uint8_t mask : {uint8_t(0xFF), uint8_t(0x0F), uint8_t(0x00), uint8_t(0xA5)}) {
+        m.ports.out(PORT_DAC_PIXEL_MASK, mask);
+        const Picture p = mode13h_picture(m);
+        ASSERT_EQ(p.indices.size(), 64000u);
+        const std::vector<DacColour> shown = m.display();
+        const std::vector<Rgb> rgb = p.rgb();
+        for (unsigned i = 0; i < 64000; i += 97) {
+            EXPECT_EQ(p.indices[i], frame_of(m)[i]);
+            EXPECT_EQ(p.colours[p.indices[i]], shown[i]) << "mask " << int(mask) << " pixel " << i;
+            EXPECT_EQ(rgb[i], screen_colour(shown[i])) << i;
+        }
+    }
+}
+
+TEST_F(PictureTest, PngHoldsTheFrameAsIndicesAndTheDacAsItsPalette) {
+    TempDir dir;
+    m.ports.out(PORT_DAC_PIXEL_MASK, 0x3F);
+    const Picture p = mode13h_picture(m);
+    std::string error;
+    ASSERT_TRUE(write_png(dir / "shot.png", p, error)) << error;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"shot.png"});  // nothing left beside it
+
+    const DecodedPng d = read_png(dir / "shot.png");
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.width, 320u);
+    EXPECT_EQ(d.height, 200u);
+    EXPECT_EQ(d.colour_type, PNG_COLOR_TYPE_PALETTE);
+    EXPECT_EQ(d.bit_depth, 8);
+    EXPECT_EQ(d.indices, p.indices);
+    ASSERT_EQ(d.palette.size(), 256u);
+    for (unsigned i = 0; i < 256; ++i) {
+        const Rgb c = screen_colour(m.dac.colour(uint8_t(i & 0x3F)));
+        EXPECT_EQ(d.palette[i].red, c.red) << i;
+        EXPECT_EQ(d.palette[i].green, c.green) << i;
+        EXPECT_EQ(d.palette[i].blue, c.blue) << i;
+    }
+}
+
+TEST_F(PictureTest, AShotThatCannotBeWrittenSaysWhyAndLeavesNothingBehind) {
+    TempDir dir;
+    fs::create_directory(dir / "a-folder");
+    const Picture p = mode13h_picture(m);
+    struct Case { std::string path; };
+    const Case cases[] = {{dir / "no-such-folder/shot.png"}, {dir / "a-folder"}};
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_FALSE(write_png(c.path, p, error)) << c.path;
+        EXPECT_NE(error.find(c.path), std::string::npos) << error;
+    }
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"a-folder"});
+    EXPECT_TRUE(fs::is_directory(dir / "a-folder"));
+    std::string error;
+    EXPECT_FALSE(write_png(dir / "empty.png", Picture{}, error));
+}
+
+TEST(NumberedName, TakesTheFirstFreeNumber) {
+    TempDir dir;
+    const std::string base = dir / "";
+    EXPECT_EQ(next_numbered_name(base.substr(0, base.size() - 1)), dir / "gfx13-0001.png");
+    for (const char* taken : {"gfx13-0001.png", "gfx13-0002.png", "gfx13-0004.png"}) std::fclose(std::fopen((dir / taken).c_str(), "w"));
+    EXPECT_EQ(next_numbered_name(base.substr(0, base.size() - 1)), dir / "gfx13-0003.png");
+}
+
+// ---- scaling and letterbox --------------------------------------------------
+
+TEST(Scaling, ThePictureKeepsItsShapeCentredWithBlackBars) {
+    struct Case { Size window; unsigned w, h; Aspect aspect; Rect expected; };
+    const Case cases[] = {
+        {{1280, 960}, 320, 200, Aspect::monitor_4_3, {0, 0, 1280, 960}},
+        {{1920, 1080}, 320, 200, Aspect::monitor_4_3, {240, 0, 1440, 1080}},
+        {{1600, 1000}, 320, 200, Aspect::monitor_4_3, {133, 0, 1333, 1000}},
+        {{1000, 960}, 320, 200, Aspect::monitor_4_3, {0, 105, 1000, 750}},
+        {{640, 400}, 640, 400, Aspect::monitor_4_3, {53, 0, 533, 400}},
+        {{1600, 1000}, 320, 200, Aspect::square_pixels, {0, 0, 1600, 1000}},
+        {{1280, 960}, 320, 200, Aspect::square_pixels, {0, 80, 1280, 800}},
+        {{1280, 960}, 640, 400, Aspect::square_pixels, {0, 80, 1280, 800}},
+        {{321, 199}, 320, 200, Aspect::monitor_4_3, {28, 0, 265, 199}},
+        {{1, 1}, 320, 200, Aspect::monitor_4_3, {0, 0, 1, 1}},
+        {{0, 500}, 320, 200, Aspect::monitor_4_3, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Rect r = fit_picture(c.window, c.w, c.h, c.aspect);
+        EXPECT_EQ(r, c.expected) << c.window.width << "x" << c.window.height << " got " << r.x << "," << r.y << " "
+                                 << r.width << "x" << r.height;
+        if (r.width == 0) continue;
+        // Centred: the bars on either side differ by at most one pixel.
+        EXPECT_LE(std::abs((c.window.width - r.width - r.x) - r.x), 1);
+        EXPECT_LE(std::abs((c.window.height - r.height - r.y) - r.y), 1);
+    }
+}
+
+TEST(Scaling, TheDefaultWindowFitsA1080pScreenWithWholeFactorsAcross) {
+    for (Aspect a : {Aspect::monitor_4_3, Aspect::square_pixels}) {
+        const Size s = default_window_size(a);
+        EXPECT_LE(s.width, 1920);
+        EXPECT_LE(s.height, 1080 - 40);  // room for a title bar
+        const Rect r = fit_picture(s, 320, 200, a);
+        EXPECT_EQ(r, (Rect{0, 0, s.width, s.height}));
+        EXPECT_EQ(r.width % 320, 0);
+        if (a == Aspect::monitor_4_3) {
+            EXPECT_EQ(r.height * 4, r.width * 3);
+        } else {
+            EXPECT_EQ(r.height % 200, 0);
+        }
+    }
+}
+
+// Whole factors are nearest-neighbour; other factors blend only the one output
+// pixel that straddles each edge, in proportion to what it covers.
+TEST(Scaling, StepsAreSharpAtWholeFactorsAndBlendAtMostOnePixelPerEdge) {
+    struct Case { unsigned picture, output; };
+    const Case cases[] = {{320, 1280}, {200, 1000}, {200, 960}, {200, 750}, {320, 1333}, {320, 321}, {200, 300}, {400, 1080}};
+    for (const Case& c : cases) {
+        const std::vector<AxisStep> steps = axis_steps(c.picture, c.output);
+        ASSERT_EQ(steps.size(), c.output);
+        unsigned blended = 0;
+        std::vector<bool> seen(c.picture);
+        for (unsigned i = 0; i < c.output; ++i) {
+            const AxisStep& s = steps[i];
+            ASSERT_LT(s.first, c.picture);
+            seen[s.first] = true;
+            if (i) {
+                EXPECT_GE(s.first, steps[i - 1].first);
+            }
+            // Exact coverage of picture pixel first + 1 by output pixel i, in 256ths.
+            const double start = double(i) * c.picture / c.output, end = double(i + 1) * c.picture / c.output;
+            const double into_next = std::max(0.0, end - (s.first + 1));
+            EXPECT_NEAR(s.next_share, std::floor(into_next / (end - start) * 256), 1.0) << c.picture << "->" << c.output << " at " << i;
+            if (s.next_share) ++blended;
+        }
+        EXPECT_LE(blended, c.picture - 1) << c.picture << "->" << c.output;
+        for (unsigned p = 0; p < c.picture; ++p) EXPECT_TRUE(seen[p]) << p;
+        if (c.output % c.picture == 0) {
+            EXPECT_EQ(blended, 0u) << c.picture << "->" << c.output;
+        }
+    }
+    // 1.5 x: the middle output pixel of each three covers a third of the next picture pixel.
+    EXPECT_EQ(axis_steps(200, 300)[1], (AxisStep{0, 128}));
+}
+
+TEST(Scaling, APictureFillsItsRectangleAndTheBarsStayBlack) {
+    const Rgb a{255, 0, 0}, b{0, 255, 0}, c{0, 0, 255}, d{255, 255, 255};
+    const std::vector<Rgb> picture = {a, b, c, d};
+    std::vector<uint32_t> surface(8 * 6, 0xDEADBEEF);
+    scale_picture(picture, 2, 2, {2, 1, 4, 4}, surface.data(), {8, 6}, 8);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            uint32_t expected = 0;
+            if (x >= 2 && x < 6 && y >= 1 && y < 5) expected = xrgb(picture[size_t((y - 1) / 2) * 2 + (x - 2) / 2]);
+            EXPECT_EQ(surface[size_t(y) * 8 + x], expected) << x << "," << y;
+        }
+    // Two pixels into three: the middle one is the even mix of its neighbours.
+    std::vector<uint32_t> line(3);
+    scale_picture({Rgb{0, 0, 0}, Rgb{200, 100, 50}}, 2, 1, {0, 0, 3, 1}, line.data(), {3, 1}, 3);
+    EXPECT_EQ(line, (std::vector<uint32_t>{0, xrgb({100, 50, 25}), xrgb({200, 100, 50})}));
+}
+
+// ---- the pointer -----------------------------------------------------------
+
+TEST(Pointer, MapsOntoTheDriversRangeAndHoldsAtTheEdges) {
+    const Rect full{0, 0, 1280, 960}, barred{0, 105, 1000, 750};
+    struct Case { Rect picture; int x, y; DriverPoint expected; };
+    const Case cases[] = {
+        {full, 0, 0, {0, 0}},          {full, 3, 4, {0, 0}},         {full, 4, 5, {2, 1}},
+        {full, 1279, 959, {638, 199}}, {full, 1279, 0, {638, 0}},     {full, 0, 959, {0, 199}},
+        {full, 640, 480, {320, 100}},  {full, -50, -7, {0, 0}},       {full, 5000, 5000, {638, 199}},
+        {full, -1, 480, {0, 100}},     {full, 1280, 480, {638, 100}}, {barred, 500, 0, {320, 0}},
+        {barred, 500, 104, {320, 0}},  {barred, 500, 105, {320, 0}},  {barred, 999, 854, {638, 199}},
+        {barred, 0, 855, {0, 199}},    {barred, 500, 959, {320, 199}}, {barred, 500, 480, {320, 100}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(driver_point(c.x, c.y, c.picture), c.expected)
+            << c.x << "," << c.y << " got " << driver_point(c.x, c.y, c.picture).x << "," << driver_point(c.x, c.y, c.picture).y;
+    EXPECT_EQ(driver_buttons(true, false, false), 1);
+    EXPECT_EQ(driver_buttons(false, true, false), 2);
+    EXPECT_EQ(driver_buttons(false, false, true), 4);
+    EXPECT_EQ(driver_buttons(true, true, true), 7);
+}
+
+// Only a loaded driver hears the host mouse; the program sees it through interrupt 33h.
+TEST(Pointer, TheHostMouseReachesTheProgramOnlyThroughALoadedDriver) {
+    for (bool installed : {true, false}) {
+        emu::Machine m;
+        m.mouse.set_installed(installed);
+        Monitor monitor(m, Settings{});
+        m.attach(&monitor);
+        monitor.link().post_mouse({{638, 199}, 5});
+        emu::Registers r;
+        r.set_ax(MOUSE_GET_POSITION);
+        const emu::Registers before = r;
+        m.interrupt(INT_MOUSE, r);
+        if (installed) {
+            EXPECT_EQ(r.cx(), 638);
+            EXPECT_EQ(r.dx(), 199);
+            EXPECT_EQ(r.bx(), 5);
+        } else {
+            EXPECT_EQ(r, before);
+            m.mouse.set_installed(true);
+            EXPECT_EQ(m.mouse.x(), emu::MouseDriver::kCentreX);
+            EXPECT_EQ(m.mouse.y(), emu::MouseDriver::kCentreY);
+        }
+        m.attach(nullptr);
+    }
+}
+
+// A click shorter than the time between two polls is still seen, at the place
+// it happened; moves in between are taken together.
+TEST(Pointer, EveryPressAndReleaseReachesThePollsInOrder) {
+    emu::Machine m;
+    Monitor monitor(m, Settings{});
+    m.attach(&monitor);
+    const HostMouse posted[] = {{{10, 10}, 0}, {{12, 10}, 0}, {{14, 10}, 1}, {{16, 10}, 0},
+                                {{18, 12}, 0}, {{20, 14}, 0}, {{22, 16}, 2}, {{24, 18}, 2}};
+    for (const HostMouse& h : posted) monitor.link().post_mouse(h);
+    struct Poll { uint16_t x, y, buttons; };
+    const Poll expected[] = {{12, 10, 0}, {14, 10, 1}, {16, 10, 0}, {20, 14, 0}, {22, 16, 2}, {24, 18, 2}, {24, 18, 2}};
+    for (const Poll& e : expected) {
+        emu::Registers r;
+        r.set_ax(MOUSE_GET_POSITION);
+        m.interrupt(INT_MOUSE, r);
+        EXPECT_EQ(r.cx(), e.x);
+        EXPECT_EQ(r.dx(), e.y);
+        EXPECT_EQ(r.bx(), e.buttons) << e.x;
+    }
+    m.attach(nullptr);
+}
+
+// ---- the cursor ------------------------------------------------------------
+
+TEST(Cursor, AnArrowOverThePictureAtTheDriversPositionWhileShown) {
+    emu::Machine m;
+    m.console.echo_to_host(false);
+    set_mode(m, VIDEO_SET_MODE_13H);
+    std::memset(frame_of(m), 1, 64000);  // blue everywhere
+    emu::Registers r;
+    r.set_ax(MOUSE_SHOW_CURSOR);
+    m.interrupt(INT_MOUSE, r);
+    m.mouse.set_position(200, 50);  // column 100
+
+    const Scene scene = take_scene(m);
+    ASSERT_TRUE(scene.cursor.visible);
+    std::vector<Rgb> pixels = scene.frame.rgb();
+    draw_cursor(pixels, 320, 200, scene.cursor);
+    const Rgb blue = screen_colour(m.dac.colour(1));
+    EXPECT_EQ(pixels[50 * 320 + 100], (Rgb{0, 0, 0}));         // the tip's outline
+    EXPECT_EQ(pixels[55 * 320 + 102], (Rgb{255, 255, 255}));  // inside the arrow
+    EXPECT_EQ(pixels[50 * 320 + 99], blue);                   // left of the tip
+    EXPECT_EQ(pixels[49 * 320 + 100], blue);                  // above it
+    EXPECT_EQ(pixels[60 * 320 + 130], blue);                  // well clear of it
+    for (unsigned i = 0; i < 64000; ++i) ASSERT_EQ(frame_of(m)[i], 1) << i;  // video memory is untouched
+
+    r.set_ax(MOUSE_HIDE_CURSOR);
+    m.interrupt(INT_MOUSE, r);
+    EXPECT_FALSE(take_scene(m).cursor.visible);
+    m.mouse.set_installed(false);
+    r.set_ax(MOUSE_SHOW_CURSOR);
+    EXPECT_FALSE(take_scene(m).cursor.visible);
+}
+
+// ---- font and text screen --------------------------------------------------
+
+std::vector<uint8_t> psf1(unsigned height, bool with_table) {
+    std::vector<uint8_t> b = {0x36, 0x04, uint8_t(with_table ? 0x02 : 0x00), uint8_t(height)};
+    for (unsigned g = 0; g < 256; ++g)
+        for (unsigned y = 0; y < height; ++y) b.push_back(uint8_t(g));  // glyph g: every row is the byte g
+    if (with_table)
+        for (unsigned g = 0; g < 256; ++g) {
+            const uint16_t u = uint16_t(g ^ 0x40);  // a table that swaps the letters with the numbers' row
+            b.push_back(uint8_t(u));
+            b.push_back(uint8_t(u >> 8));
+            b.push_back(0xFF);
+            b.push_back(0xFF);
+        }
+    return b;
+}
+
+TEST(Font, ReadsPcScreenFontsAndTheirUnicodeTables) {
+    std::string error;
+    const std::optional<Font> plain = parse_psf(psf1(16, false), error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->width, 8u);
+    EXPECT_EQ(plain->height, 16u);
+    EXPECT_EQ(plain->glyph_count(), 256u);
+    EXPECT_EQ(plain->glyph_for('A'), unsigned('A'));
+    EXPECT_TRUE(plain->pixel(0x80, 0, 3));
+    EXPECT_FALSE(plain->pixel(0x80, 1, 3));
+    EXPECT_TRUE(plain->pixel(0x01, 7, 15));
+
+    const std::optional<Font> mapped = parse_psf(psf1(16, true), error);
+    ASSERT_TRUE(mapped) << error;
+    EXPECT_EQ(mapped->glyph_for('A'), unsigned('A' ^ 0x40));
+
+    const std::vector<uint8_t> whole = psf1(16, false);
+    const std::vector<uint8_t> cut_short(whole.begin(), whole.begin() + 100);
+    for (const std::vector<uint8_t>& bad : {std::vector<uint8_t>{}, std::vector<uint8_t>{1, 2, 3, 4, 5}, cut_short}) {
+        error.clear();
+        EXPECT_FALSE(parse_psf(bad, error));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+// The font comes from the system (console-setup or kbd), read at run time.
+TEST(Font, TheConsoleFontOfTheSystemLoadsAs8By16) {
+    std::string error;
+    const std::optional<Font> font = load_console_font(error);
+    ASSERT_TRUE(font) << error << " (install console-setup-linux or kbd)";
+    EXPECT_EQ(font->width, 8u);
+    EXPECT_EQ(font->height, 16u);
+    auto lit = [&](char c) {
+        unsigned n = 0;
+        for (unsigned y = 0; y < 16; ++y)
+            for (unsigned x = 0; x < 8; ++x) n += font->pixel(font->glyph_for(uint8_t(c)), x, y);
+        return n;
+    };
+    EXPECT_EQ(lit(' '), 0u);
+    EXPECT_GT(lit('A'), 10u);
+    EXPECT_NE(font->glyph_for('A'), font->glyph_for('B'));
+    error.clear();
+    EXPECT_FALSE(load_psf("/no/such/font.psf.gz", error));
+    EXPECT_NE(error.find("/no/such/font.psf.gz"), std::string::npos);
+}
+
+TEST(TextScreen, LinesWrapAtColumn80AndTheScreenScrollsPastRow25) {
+    struct Case { std::string text; unsigned row; std::string starts; };
+    const std::string eighty_five(85, 'x');
+    std::string thirty_lines;
+    for (int i = 0; i < 30; ++i) thirty_lines += "line " + std::to_string(i) + "\n";
+    const Case cases[] = {
+        {"123.456 FPS\n", 0, "123.456 FPS "}, {"a\nb", 1, "b "},   {"abc\rX", 0, "Xbc "},
+        {eighty_five, 1, "xxxxx "},            {thirty_lines, 0, "line 6 "}, {thirty_lines, 23, "line 29 "},
+        {thirty_lines, 24, "    "},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> rows = text_rows(c.text);
+        ASSERT_EQ(rows.size(), 25u);
+        for (const std::string& r : rows) ASSERT_EQ(r.size(), 80u);
+        EXPECT_EQ(rows[c.row].substr(0, c.starts.size()), c.starts) << c.text;
+    }
+}
+
+TEST(TextScreen, TextShowsInTheColoursOfAttribute7ThroughTheDac) {
+    std::string error;
+    const std::optional<Font> font = parse_psf(psf1(16, false), error);
+    ASSERT_TRUE(font);
+    emu::Machine m;
+    m.console.echo_to_host(false);
+    set_mode(m, VIDEO_SET_MODE_TEXT);
+    m.console.write("\xFF");
+    const Scene scene = take_scene(m);
+    const Picture p = scene_picture(scene, &*font);
+    ASSERT_EQ(p.width, 640u);
+    ASSERT_EQ(p.height, 400u);
+    EXPECT_EQ(p.indices[0], 7);  // glyph FFh is all dots
+    EXPECT_EQ(p.indices[8], 0);  // the next cell is blank
+    EXPECT_EQ(p.colours[7], (DacColour{42, 42, 42}));
+    EXPECT_EQ(p.rgb()[0], (Rgb{170, 170, 170}));
+}
+
+// ---- settings ----------------------------------------------------------------
+
+TEST(Settings, TheTwoVariablesAndWhatIsNotUnderstood) {
+    struct Case { const char* display; const char* shot; WindowWish wish; std::string shot_path; bool complaint; };
+    const Case cases[] = {
+        {nullptr, nullptr, WindowWish::none, "", false},
+        {"", "", WindowWish::none, "", false},
+        {"window", nullptr, WindowWish::keep_open_at_end, "", false},
+        {"window:close", "a.png", WindowWish::close_at_end, "a.png", false},
+        {nullptr, "dir/shot.png", WindowWish::none, "dir/shot.png", false},
+        {"Window", nullptr, WindowWish::none, "", true},
+        {"windows", "x.png", WindowWish::none, "x.png", true},
+        {"window:keep", nullptr, WindowWish::none, "", true},
+        {"1", nullptr, WindowWish::none, "", true},
+    };
+    for (const Case& c : cases) {
+        const Settings s = read_settings(c.display, c.shot);
+        EXPECT_EQ(s.window, c.wish) << (c.display ? c.display : "(unset)");
+        EXPECT_EQ(s.screenshot, c.shot_path);
+        ASSERT_EQ(s.problems.size(), c.complaint ? 1u : 0u) << (c.display ? c.display : "(unset)");
+        if (c.complaint) {
+            EXPECT_NE(s.problems[0].find(std::string("GFX13_DISPLAY=\"") + c.display + "\""), std::string::npos);
+            EXPECT_EQ(s.problems[0].find('\n'), std::string::npos);
+        }
+    }
+}
+
+// ---- the screenshot as a program takes it ----------------------------------
+
+TEST(Screenshot, TheLastMode13hPictureAtTheSwitchOutOrAtTheEnd) {
+    TempDir dir;
+    for (bool ends_in_mode13h : {false, true}) {
+        const std::string path = dir / (ends_in_mode13h ? "end.png" : "switch.png");
+        emu::Machine m;
+        m.console.echo_to_host(false);
+        Settings s;
+        s.screenshot = path;
+        Monitor monitor(m, s);
+        ASSERT_TRUE(monitor.start("test"));
+        m.attach(&monitor);
+        set_mode(m, VIDEO_SET_MODE_13H);
+        frame_of(m)[5] = 40;
+        set_mode(m, VIDEO_SET_MODE_13H);  // mode 13h again: not a switch out
+        EXPECT_FALSE(fs::exists(path));
+        frame_of(m)[7] = 44;
+        m.dac.set_colour(44, {1, 2, 3});
+        const Picture expected = mode13h_picture(m);
+        if (!ends_in_mode13h) {
+            set_mode(m, VIDEO_SET_MODE_TEXT);
+            ASSERT_TRUE(fs::exists(path));
+            set_mode(m, VIDEO_SET_MODE_TEXT);  // text again: the shot stays
+        }
+        monitor.finish();
+        const DecodedPng d = read_png(path);
+        ASSERT_TRUE(d.ok) << path;
+        EXPECT_EQ(d.indices, expected.indices);
+        EXPECT_EQ(d.palette[44].red, screen_level(1));
+        EXPECT_EQ(m.observer(), nullptr);
+    }
+}
+
+// ---- the two threads ---------------------------------------------------------
+
+// The window's thread asks and takes; the program's thread answers inside the
+// machine. (Under the thread sanitizer this is the race check of the link.)
+TEST(Link, RequestsAndScenesCrossBetweenTheThreadsIntact) {
+    emu::Machine m;
+    m.console.echo_to_host(false);
+    set_mode(m, VIDEO_SET_MODE_13H);
+    Monitor monitor(m, Settings{});
+    m.attach(&monitor);
+    Link& link = monitor.link();
+    std::atomic<bool> done{false};
+    std::atomic<unsigned> scenes{0};
+    std::atomic<bool> intact{true};
+    std::thread window([&] {
+        for (uint16_t i = 0; !done; ++i) {
+            link.ask_for_frame();
+            link.post_mouse({{uint16_t(i % 640), uint16_t(i % 200)}, uint16_t(i % 8)});
+            if (std::optional<Scene> s = link.take_scene()) {
+                ++scenes;
+                // Each frame is written whole between two visits: all its bytes agree.
+                const uint8_t first = s->frame.indices[0];
+                for (uint8_t b : s->frame.indices)
+                    if (b != first) intact = false;
+            }
+            std::this_thread::yield();
+        }
+    });
+    for (unsigned n = 0; n < 2000 || scenes < 20; ++n) {
+        std::memset(frame_of(m), uint8_t(n), 64000);
+        m.ports.out(PORT_DAC_PIXEL_MASK, 0xFF);  // enters the machine
+        if (n > 200000) break;
+    }
+    link.post_mouse({{600, 150}, 3});
+    m.ports.in(PORT_DAC_PIXEL_MASK);
+    done = true;
+    window.join();
+    m.ports.in(PORT_DAC_PIXEL_MASK);
+    EXPECT_GE(scenes, 20u);
+    EXPECT_TRUE(intact);
+    m.attach(nullptr);
+}
+
+}  // namespace

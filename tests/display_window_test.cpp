@@ -1,0 +1,239 @@
+// The real window, in an X server of the test's own: an example program runs
+// with GFX13_DISPLAY, xdotool moves and clicks the pointer, and what the
+// program's mouse calls saw comes back in its report. The window's pixels,
+// captured with xwd, are the frame scaled as the window scales it, with the
+// driver's arrow over it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "display/render.h"
+#include "png_reader.h"
+#include "x_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        std::string t = (fs::temp_directory_path() / "gfx13-window-XXXXXX").string();
+        dir_ = mkdtemp(t.data());
+        server_ = new xtest::XServer;
+        if (!server_->start(dir_, why_not_)) {
+            delete server_;
+            server_ = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete server_;
+        server_ = nullptr;
+        if (!std::getenv("GFX13_KEEP_WINDOW_TEST")) fs::remove_all(dir_);
+    }
+    void SetUp() override {
+        if (!server_) GTEST_SKIP() << why_not_;
+        ASSERT_FALSE(xtest::on_path("xdotool").empty()) << "xdotool is not installed (Debian package xdotool)";
+        ASSERT_FALSE(xtest::on_path("xwd").empty()) << "xwd is not installed (Debian package x11-apps)";
+    }
+
+    static std::string path(const std::string& name) { return dir_ + "/" + name; }
+    static const std::string& display() { return server_->name(); }
+    static std::string xdotool(const std::string& args) { return xtest::run(display(), "xdotool " + args); }
+
+    static xtest::Child start(const std::string& program, const std::vector<std::string>& args,
+                              const std::vector<std::string>& env) {
+        std::vector<std::string> argv = {program};
+        argv.insert(argv.end(), args.begin(), args.end());
+        // Under the leak checker, what libdbus keeps for SDL is not the program's leak.
+        std::vector<std::string> e = {"DISPLAY=" + display(), "LSAN_OPTIONS=suppressions=" GFX13_LEAK_SUPPRESSIONS};
+        e.insert(e.end(), env.begin(), env.end());
+        return xtest::Child(argv, e, path("out.txt"), path("err.txt"), dir_);
+    }
+
+    static inline std::string dir_;
+    static inline std::string why_not_;
+    static inline xtest::XServer* server_ = nullptr;
+};
+
+struct Geometry {
+    int width = 0, height = 0;
+};
+
+Geometry geometry(Display* d, ::Window w) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, w, &a)) return {};
+    return {a.width, a.height};
+}
+
+// The window position at the middle of mode 13h pixel (column, row).
+std::string at(const display::Rect& picture, unsigned column, unsigned row) {
+    const int x = picture.x + int((2 * column + 1) * picture.width / 640);
+    const int y = picture.y + int((2 * row + 1) * picture.height / 400);
+    return std::to_string(x) + " " + std::to_string(y);
+}
+
+void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// The picture as the window would show it for a frame read back from a PNG.
+display::Scene scene_from(const DecodedPng& png, display::DriverCursor cursor) {
+    display::Scene s;
+    s.mode = 0x13;
+    s.frame.width = png.width;
+    s.frame.height = png.height;
+    s.frame.indices = png.indices;
+    for (unsigned i = 0; i < png.palette.size() && i < 256; ++i)
+        s.frame.colours[i] = {uint8_t(png.palette[i].red >> 2), uint8_t(png.palette[i].green >> 2), uint8_t(png.palette[i].blue >> 2)};
+    s.cursor = cursor;
+    return s;
+}
+
+TEST_F(WindowTest, TheHostMouseDrivesMousePaintAndTheWindowShowsItsFrame) {
+    xtest::Child paint = start(GFX13_MOUSE_PAINT, {}, {"GFX13_DISPLAY=window:close", "GFX13_SCREENSHOT=" + path("end.png")});
+    const ::Window w = xtest::find_window(display(), "gfx13: mouse_paint");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    const Geometry g = geometry(server_->display(), w);
+    ASSERT_EQ(g.width, 1280);
+    ASSERT_EQ(g.height, 960);
+    display::Rect picture = display::fit_picture({g.width, g.height}, 320, 200, display::Aspect::monitor_4_3);
+
+    // A stroke with the left button, then colour 12 picked from the strip with the right.
+    xdotool("mousemove --window " + std::to_string(w) + " " + at(picture, 20, 30));
+    pause_ms(100);
+    xdotool("mousedown 1");
+    for (unsigned c = 20; c <= 120; c += 10) {
+        xdotool("mousemove --window " + std::to_string(w) + " " + at(picture, c, 30 + (c - 20) / 2));
+        pause_ms(30);
+    }
+    pause_ms(100);
+    xdotool("mouseup 1");
+    pause_ms(100);
+    xdotool("mousemove --window " + std::to_string(w) + " " + at(picture, 125, 190));
+    pause_ms(100);
+    xdotool("mousedown 3");
+    pause_ms(100);
+    xdotool("mouseup 3");
+    pause_ms(100);
+
+    // Smaller and wider: bars above and below. Pointer in the top bar is row 0,
+    // below the picture row 199; the picked colour is the strip's at column 37.
+    xdotool("windowsize " + std::to_string(w) + " 1000 960");
+    pause_ms(300);
+    const Geometry resized = geometry(server_->display(), w);
+    ASSERT_EQ(resized.width, 1000);
+    picture = display::fit_picture({resized.width, resized.height}, 320, 200, display::Aspect::monitor_4_3);
+    ASSERT_EQ(picture.y, 105);
+    xdotool("mousemove --window " + std::to_string(w) + " " + std::to_string(picture.x + 37 * picture.width / 320 + 1) + " 950");
+    pause_ms(100);
+    xdotool("mousedown 3");
+    pause_ms(100);
+    xdotool("mouseup 3");
+    pause_ms(100);
+    xdotool("mousemove --window " + std::to_string(w) + " " + at(picture, 300, 100));
+    pause_ms(100);
+    xdotool("mousedown 1");
+    pause_ms(60);
+    xdotool("mousemove --window " + std::to_string(w) + " " + at(picture, 300, 100).substr(0, at(picture, 300, 100).find(' ')) + " 20");
+    pause_ms(100);
+    xdotool("mouseup 1");
+    pause_ms(400);
+
+    // The window and an F12 shot of what it shows.
+    const std::optional<xtest::Capture> shown = xtest::capture(display(), w, path("window.xwd"));
+    ASSERT_TRUE(shown);
+    xdotool("key --window " + std::to_string(w) + " F12");
+    pause_ms(300);
+
+    // Both buttons end it.
+    xdotool("mousedown 3");
+    pause_ms(60);
+    xdotool("mousedown 1");
+    const std::optional<int> status = paint.wait(10);
+    xdotool("mouseup 1");
+    xdotool("mouseup 3");
+    ASSERT_TRUE(status) << "mouse_paint did not end";
+    EXPECT_EQ(*status, 0) << xtest::read_file(path("err.txt"));
+    const std::string out = xtest::read_file(path("out.txt"));
+    for (const char* line : {"left down at 20,30\n", "left up at 120,80\n", "right down at 125,190: colour 12\n",
+                             "right down at 37,199: colour 3\n", "left down at 300,100\n", "left up at 300,0\n",
+                             "both buttons at 300,0: done\n", "mouse_paint: bye\n"})
+        EXPECT_NE(out.find(line), std::string::npos) << "missing \"" << line << "\" in\n" << out;
+
+    const DecodedPng f12 = read_png(path("gfx13-0001.png"));
+    ASSERT_TRUE(f12.ok) << xtest::read_file(path("err.txt"));
+    const display::Rendered expected =
+        display::render_scene(scene_from(f12, {true, 600, 0}), nullptr, {resized.width, resized.height}, display::Aspect::monitor_4_3);
+    ASSERT_EQ(shown->width, expected.size.width);
+    ASSERT_EQ(shown->height, expected.size.height);
+    size_t differing = 0, first = 0;
+    for (size_t i = 0; i < expected.pixels.size(); ++i)
+        if (shown->pixels[i] != expected.pixels[i] && !differing++) first = i;
+    EXPECT_EQ(differing, 0u) << "of " << expected.pixels.size() << " window pixels; the first at "
+                             << first % shown->width << "," << first / shown->width << ": " << std::hex
+                             << shown->pixels[first] << " instead of " << expected.pixels[first];
+    // The stroke is in the frame; the bars are black; the arrow's white is over row 0 at column 300.
+    EXPECT_EQ(f12.indices[30 * 320 + 20], 15);
+    EXPECT_EQ(shown->pixels[size_t(50) * shown->width + 500], 0u);
+    const int arrow_x = picture.x + (2 * 302 + 1) * picture.width / 640, arrow_y = picture.y + (2 * 6 + 1) * picture.height / 400;
+    EXPECT_EQ(shown->pixels[size_t(arrow_y) * shown->width + arrow_x], 0xFFFFFFu);
+
+    // The screenshot at the switch to text mode holds the same frame (only the
+    // colour swatch may differ: the last right press picked again).
+    const DecodedPng end = read_png(path("end.png"));
+    ASSERT_TRUE(end.ok);
+    EXPECT_EQ(end.width, 320u);
+    EXPECT_EQ(end.colour_type, PNG_COLOR_TYPE_PALETTE);
+    for (unsigned y = 20; y < 185; ++y)
+        for (unsigned x = 0; x < 290; ++x) ASSERT_EQ(end.indices[y * 320 + x], f12.indices[y * 320 + x]) << x << "," << y;
+}
+
+TEST_F(WindowTest, ClosingTheWindowWhileTheProgramRunsStopsIt) {
+    xtest::Child gallery = start(GFX13_GALLERY, {"60"}, {"GFX13_DISPLAY=window"});
+    const ::Window w = xtest::find_window(display(), "gfx13: gallery");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    pause_ms(300);
+    xtest::ask_to_close(server_->display(), w);
+    const std::optional<int> status = gallery.wait(5);
+    ASSERT_TRUE(status) << "the program went on running";
+    EXPECT_NE(*status, 0);
+    EXPECT_NE(xtest::read_file(path("err.txt")).find("the window was closed while the program was running"), std::string::npos);
+}
+
+TEST_F(WindowTest, AtTheEndTheWindowKeepsTheLastPictureUntilAKeyAndF11SquaresThePixels) {
+    xtest::Child gallery = start(GFX13_GALLERY, {"0"}, {"GFX13_DISPLAY=window"});
+    const ::Window w = xtest::find_window(display(), "gfx13: gallery");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    pause_ms(800);
+    EXPECT_TRUE(gallery.running());
+    EXPECT_NE(xtest::read_file(path("out.txt")).find("gallery: every drawing call"), std::string::npos);
+    // The text screen shows the report: lit dots in the first text row (and the
+    // blended edge below it), none further down.
+    const std::optional<xtest::Capture> shown = xtest::capture(display(), w, path("text.xwd"));
+    ASSERT_TRUE(shown);
+    size_t lit_top = 0, lit_below = 0;
+    for (int y = 0; y < shown->height; ++y)
+        for (int x = 0; x < shown->width; ++x)
+            (y <= shown->height / 25 ? lit_top : lit_below) += shown->pixels[size_t(y) * shown->width + x] != 0;
+    EXPECT_GT(lit_top, 1000u);
+    EXPECT_EQ(lit_below, 0u);
+
+    // F11: square pixels, 16:10 in the 4:3 window, so a bar of 80 rows above the text.
+    xdotool("key --window " + std::to_string(w) + " F11");
+    pause_ms(400);
+    const std::optional<xtest::Capture> square = xtest::capture(display(), w, path("square.xwd"));
+    ASSERT_TRUE(square);
+    const display::Rect bar_free = display::fit_picture({square->width, square->height}, 640, 400, display::Aspect::square_pixels);
+    ASSERT_EQ(bar_free.y, 80);
+    size_t lit_in_bar = 0, lit_first_row = 0;
+    for (int y = 0; y < bar_free.y + bar_free.height / 25; ++y)
+        for (int x = 0; x < square->width; ++x)
+            (y < bar_free.y ? lit_in_bar : lit_first_row) += square->pixels[size_t(y) * square->width + x] != 0;
+    EXPECT_EQ(lit_in_bar, 0u);
+    EXPECT_GT(lit_first_row, 1000u);
+    xdotool("key --window " + std::to_string(w) + " space");
+    const std::optional<int> status = gallery.wait(5);
+    ASSERT_TRUE(status) << "the window stayed";
+    EXPECT_EQ(*status, 0);
+}
+
+}  // namespace
