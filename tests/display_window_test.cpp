@@ -75,6 +75,20 @@ std::string at(const display::Rect& picture, unsigned column, unsigned row) {
 
 void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// Captures the window until `ready` holds for what it shows, for about 5 s at
+// most: on a loaded machine the window may lag behind the events sent to it.
+// Returns the last capture either way, for the test's own checks.
+template <class Ready>
+std::optional<xtest::Capture> capture_when(const std::string& display, ::Window w, const std::string& file, Ready ready) {
+    std::optional<xtest::Capture> shot;
+    for (int tries = 0; tries < 50; ++tries) {
+        shot = xtest::capture(display, w, file);
+        if (shot && ready(*shot)) break;
+        pause_ms(100);
+    }
+    return shot;
+}
+
 // The picture as the window would show it for a frame read back from a PNG.
 display::Scene scene_from(const DecodedPng& png, display::DriverCursor cursor) {
     display::Scene s;
@@ -138,8 +152,17 @@ TEST_F(WindowTest, TheHostMouseDrivesMousePaintAndTheWindowShowsItsFrame) {
     xdotool("mouseup 1");
     pause_ms(400);
 
-    // The window and an F12 shot of what it shows.
-    const std::optional<xtest::Capture> shown = xtest::capture(display(), w, path("window.xwd"));
+    // The window and an F12 shot of what it shows. On a loaded machine the
+    // window may take a while to catch up with the last events: wait until it
+    // shows the arrow where the pointer went and two captures agree.
+    const int arrow_x = picture.x + (2 * 302 + 1) * picture.width / 640, arrow_y = picture.y + (2 * 6 + 1) * picture.height / 400;
+    std::vector<uint32_t> previous;
+    const std::optional<xtest::Capture> shown =
+        capture_when(display(), w, path("window.xwd"), [&](const xtest::Capture& now) {
+            const bool settled = now.pixels == previous && now.pixels[size_t(arrow_y) * now.width + arrow_x] == 0xFFFFFFu;
+            previous = now.pixels;
+            return settled;
+        });
     ASSERT_TRUE(shown);
     xdotool("key --window " + std::to_string(w) + " F12");
     pause_ms(300);
@@ -174,7 +197,6 @@ TEST_F(WindowTest, TheHostMouseDrivesMousePaintAndTheWindowShowsItsFrame) {
     // The stroke is in the frame; the bars are black; the arrow's white is over row 0 at column 300.
     EXPECT_EQ(f12.indices[30 * 320 + 20], 15);
     EXPECT_EQ(shown->pixels[size_t(50) * shown->width + 500], 0u);
-    const int arrow_x = picture.x + (2 * 302 + 1) * picture.width / 640, arrow_y = picture.y + (2 * 6 + 1) * picture.height / 400;
     EXPECT_EQ(shown->pixels[size_t(arrow_y) * shown->width + arrow_x], 0xFFFFFFu);
 
     // The screenshot at the switch to text mode holds the same frame (only the
@@ -208,26 +230,35 @@ TEST_F(WindowTest, AtTheEndTheWindowKeepsTheLastPictureUntilAKeyAndF11SquaresThe
     EXPECT_NE(xtest::read_file(path("out.txt")).find("gallery: every drawing call"), std::string::npos);
     // The text screen shows the report: lit dots in the first text row (and the
     // blended edge below it), none further down.
-    const std::optional<xtest::Capture> shown = xtest::capture(display(), w, path("text.xwd"));
-    ASSERT_TRUE(shown);
     size_t lit_top = 0, lit_below = 0;
-    for (int y = 0; y < shown->height; ++y)
-        for (int x = 0; x < shown->width; ++x)
-            (y <= shown->height / 25 ? lit_top : lit_below) += shown->pixels[size_t(y) * shown->width + x] != 0;
+    const std::optional<xtest::Capture> shown =
+        capture_when(display(), w, path("text.xwd"), [&](const xtest::Capture& now) {
+            lit_top = lit_below = 0;
+            for (int y = 0; y < now.height; ++y)
+                for (int x = 0; x < now.width; ++x)
+                    (y <= now.height / 25 ? lit_top : lit_below) += now.pixels[size_t(y) * now.width + x] != 0;
+            return lit_top > 1000u;
+        });
+    ASSERT_TRUE(shown);
     EXPECT_GT(lit_top, 1000u);
     EXPECT_EQ(lit_below, 0u);
 
     // F11: square pixels, 16:10 in the 4:3 window, so a bar of 80 rows above the text.
     xdotool("key --window " + std::to_string(w) + " F11");
     pause_ms(400);
-    const std::optional<xtest::Capture> square = xtest::capture(display(), w, path("square.xwd"));
-    ASSERT_TRUE(square);
-    const display::Rect bar_free = display::fit_picture({square->width, square->height}, 640, 400, display::Aspect::square_pixels);
-    ASSERT_EQ(bar_free.y, 80);
     size_t lit_in_bar = 0, lit_first_row = 0;
-    for (int y = 0; y < bar_free.y + bar_free.height / 25; ++y)
-        for (int x = 0; x < square->width; ++x)
-            (y < bar_free.y ? lit_in_bar : lit_first_row) += square->pixels[size_t(y) * square->width + x] != 0;
+    display::Rect bar_free{};
+    const std::optional<xtest::Capture> square =
+        capture_when(display(), w, path("square.xwd"), [&](const xtest::Capture& now) {
+            bar_free = display::fit_picture({now.width, now.height}, 640, 400, display::Aspect::square_pixels);
+            lit_in_bar = lit_first_row = 0;
+            for (int y = 0; y < bar_free.y + bar_free.height / 25; ++y)
+                for (int x = 0; x < now.width; ++x)
+                    (y < bar_free.y ? lit_in_bar : lit_first_row) += now.pixels[size_t(y) * now.width + x] != 0;
+            return lit_in_bar == 0 && lit_first_row > 1000u;
+        });
+    ASSERT_TRUE(square);
+    ASSERT_EQ(bar_free.y, 80);
     EXPECT_EQ(lit_in_bar, 0u);
     EXPECT_GT(lit_first_row, 1000u);
     xdotool("key --window " + std::to_string(w) + " space");
