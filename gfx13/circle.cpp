@@ -63,21 +63,22 @@ void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
 // Squared distances in unsigned 16-bit arithmetic, wrapping as the machine's
 // do; the painted set is exact for every circle on the screen.
 void fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
-    const frame::batch batch = frame::establish();
-    // A square that reaches past either end of the 16-bit coordinate range
-    // draws nothing. For r below 32768 the wrapped bounds already make that
-    // range empty; for larger r they would not, so the bounds are checked here.
-    if (x0 < r || y0 < r || uint32_t(x0) + r > 0xFFFF || uint32_t(y0) + r > 0xFFFF) return;
-    const coord_t top = coord_t(y0 - r), bottom = coord_t(y0 + r);
-    const coord_t left = coord_t(x0 - r), right = coord_t(x0 + r);
-    const coord_t last_row = std::min<coord_t>(bottom, SCREEN_HEIGHT - 1);
-    const coord_t last_column = std::min<coord_t>(right, SCREEN_WIDTH - 1);
-    const uint16_t radius_squared = square(r);
-    for (coord_t row = top; row <= last_row; ++row) {
-        const uint16_t vertical = square(uint16_t(y0 - row));
-        for (coord_t column = left; column <= last_column; ++column)
-            if (uint16_t(square(uint16_t(x0 - column)) + vertical) >= radius_squared)
-                frame::store_pixel(batch, column, row, colour);
-    }
+    frame::with_batch([=](const auto& batch) {
+        // A square that reaches past either end of the 16-bit coordinate range
+        // draws nothing. For r below 32768 the wrapped bounds already make that
+        // range empty; for larger r they would not, so the bounds are checked here.
+        if (x0 < r || y0 < r || uint32_t(x0) + r > 0xFFFF || uint32_t(y0) + r > 0xFFFF) return;
+        const coord_t top = coord_t(y0 - r), bottom = coord_t(y0 + r);
+        const coord_t left = coord_t(x0 - r), right = coord_t(x0 + r);
+        const coord_t last_row = std::min<coord_t>(bottom, SCREEN_HEIGHT - 1);
+        const coord_t last_column = std::min<coord_t>(right, SCREEN_WIDTH - 1);
+        const uint16_t radius_squared = square(r);
+        for (coord_t row = top; row <= last_row; ++row) {
+            const uint16_t vertical = square(uint16_t(y0 - row));
+            for (coord_t column = left; column <= last_column; ++column)
+                if (uint16_t(square(uint16_t(x0 - column)) + vertical) >= radius_squared)
+                    frame::store_pixel(batch, column, row, colour);
+        }
+    });
 }
 }
