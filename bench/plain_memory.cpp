@@ -2,7 +2,8 @@
 
 namespace plain {
 
-alignas(64) uint8_t memory[kMemorySize];
+uint8_t* const memory = new uint8_t[kMemorySize]();
+uint32_t memory_end = kMemorySize;
 
 namespace {
 
@@ -16,7 +17,7 @@ template <class T>
 inline void store(uint16_t segment, uint16_t offset, T value) {
     const uint32_t linear = (uint32_t(segment) << 4) + offset;
     typedef T __attribute__((may_alias)) unit;
-    if (linear + sizeof(T) <= kMemorySize)
+    if (linear + sizeof(T) <= memory_end)
         *reinterpret_cast<volatile unit*>(memory + linear) = value;
     else
         store_wrapped(linear, sizeof(T), value);

@@ -12,7 +12,12 @@ namespace plain {
 
 constexpr uint32_t kMemorySize = 0x100000;
 
-extern uint8_t memory[kMemorySize];
+// Allocated at start-up, as the machine's own memory is, and reached through
+// this pointer; `memory_end` is how far a store may reach, a value known at
+// run time, so that the check a floor makes is really made (against a
+// constant the compiler would drop it for segment A000h).
+extern uint8_t* const memory;
+extern uint32_t memory_end;
 
 inline volatile uint8_t* frame() { return memory + VIDEO_LINEAR_BASE; }
 

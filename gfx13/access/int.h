@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx13/gfx13.h"
+#include "platform/memory.h"
 #include "platform/pc_constants.h"
 
 namespace frame {
@@ -31,9 +32,13 @@ inline offset_t pixel_offset(uint16_t x, uint16_t y) { return offset_t((y << 8) 
 
 inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
 
-// The byte of a pixel; the caller keeps (x, y) inside the frame.
-inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) { far_pokeb(VIDEO_SEGMENT, pixel_offset(x, y), colour); }
-inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return far_peekb(VIDEO_SEGMENT, pixel_offset(x, y)); }
+// The byte of a pixel at A000h:offset; the caller keeps (x, y) inside the
+// frame. far_pokeb's and far_peekb's access made in place: put_pixel_ns is the
+// one call a drawing routine makes per pixel, and need not make a second.
+inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) {
+    platform::real_store<uint8_t>(VIDEO_SEGMENT, pixel_offset(x, y), colour);
+}
+inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return platform::real_load<uint8_t>(VIDEO_SEGMENT, pixel_offset(x, y)); }
 
 // The drawing routines' pixel write: one put_pixel_ns call per pixel, which
 // skips what lies outside the frame.
