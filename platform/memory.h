@@ -63,14 +63,14 @@ inline bool fs_fast(uint32_t offset, uint32_t linear) {
            uint64_t(linear) + sizeof(T) <= *host_memory.fast_end;
 }
 
-// A run of FS offsets [first, end) that a batch routine knows it stays
-// inside, checked once against all that fs_store checks per access. If the
-// whole run passes, `bytes` is the host byte of FS offset `first` and every
-// access inside the run is a plain store. If any part fails (null selector, limit,
-// memory the machine lacks, tracing, a watch), `bytes` is null and each access
-// is checked on its own, so a fault or a logged store comes at exactly the
-// access it always did. Valid while nothing loads FS or switches tracing,
-// which holds for one library routine.
+// A run of FS offsets [first, end) that a batch routine knows it stays inside,
+// checked once against all that fs_store checks per access. If the whole run
+// passes, `bytes` is the host byte of FS offset `first` and every access inside
+// the run is a plain store. If any part fails (null selector, limit, memory the
+// machine lacks, tracing, a watch), `bytes` is null and each access is checked
+// on its own, so a fault or a logged store comes at exactly the access it
+// always did. Valid while nothing loads FS or changes the host window, which
+// holds for one library routine.
 struct fs_span {
     uint8_t* bytes;
 };
@@ -82,9 +82,8 @@ inline fs_span fs_check_span(uint32_t first, uint32_t end) {
 }
 
 // A plain store at `offset` from the span's first byte (the span has passed,
-// and the unit lies inside it). Volatile: the frame is device
-// memory, so every store is made as written, never merged into a wider or a
-// block store.
+// and the unit lies inside it). Volatile: the frame is device memory, so every
+// store is made as written, never merged into a wider or a block store.
 template <class T>
 inline void fs_store_plain(const fs_span& span, uint32_t offset, T value) {
     typedef T __attribute__((may_alias, aligned(1))) unit;
