@@ -1,6 +1,7 @@
 #include "ratio_report.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 
@@ -92,6 +93,7 @@ void JsonWithRatios::Finalize() {
         run.cpu_accumulated_time = r.ratio;
         run.report_label = GFX13_TARGET_NAME;
         run.counters["ratio"] = r.ratio;
+        run.counters["ratio_thousandths"] = std::round(r.ratio * 1000);
         run.counters["routine_ns"] = r.routine_ns;
         run.counters["yardstick_ns"] = r.yardstick_ns;
         run.counters["goal"] = r.comparison.goal;

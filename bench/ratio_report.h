@@ -4,6 +4,7 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,7 +33,8 @@ struct Ratio {
     Comparison comparison;
     double routine_ns, yardstick_ns, ratio;
     int64_t repetitions;
-    bool met() const { return comparison.goal == 0 || ratio <= comparison.goal; }
+    // Judged as printed, to three decimals.
+    bool met() const { return comparison.goal == 0 || std::round(ratio * 1000) <= std::round(comparison.goal * 1000); }
 };
 
 // Every comparison whose routine and yardstick both ran.

@@ -78,7 +78,11 @@ struct fs_span {
 inline fs_span fs_check_span(uint32_t first, uint32_t end) {
     const bool whole = fs.usable && first < end && end - 1 <= fs.limit &&
                        uint64_t(fs.base) + end <= *host_memory.fast_end;
-    return {whole ? host_memory.bytes + fs.base + first : nullptr};
+    uint8_t* bytes = whole ? host_memory.bytes + fs.base + first : nullptr;
+    // One value from here on: left as a sum, it would be added up again in
+    // every store of the loop that uses it.
+    asm("" : "+r"(bytes));
+    return {bytes};
 }
 
 // A plain store at `offset` from the span's first byte (the span has passed,
