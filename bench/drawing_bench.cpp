@@ -44,7 +44,8 @@ inline uint16_t at_run_time(uint16_t value) {
 SHAPE(fill_rect_full_screen, fill_rect(0, 0, 319, 199, c), reference::fill_rect(A(0), A(0), A(319), A(199), plot));
 SHAPE(fill_rect_100x60, fill_rect(30, 20, 129, 79, c), reference::fill_rect(A(30), A(20), A(129), A(79), plot));
 SHAPE(draw_rect_full_screen, draw_rect(0, 0, 319, 199, c), reference::draw_rect(A(0), A(0), A(319), A(199), plot));
-SHAPE(draw_line_full_diagonal, draw_line(319, 199, 0, 0, c), reference::draw_line<native_t>(A(319), A(199), A(0), A(0), plot));
+SHAPE(draw_line_full_diagonal, draw_line(319, 199, 0, 0, c),
+      reference::draw_line<native_t>(A(319), A(199), A(0), A(0), plot));
 SHAPE(draw_line_steep, draw_line(10, 0, 70, 199, c), reference::draw_line<native_t>(A(10), A(0), A(70), A(199), plot));
 SHAPE(draw_hline_full_row, draw_hline(100, 319, 0, c), reference::draw_hline(A(100), A(319), A(0), plot));
 SHAPE(draw_vline_full_column, draw_vline(160, 0, 199, c), reference::draw_vline(A(160), A(0), A(199), plot));

@@ -38,7 +38,9 @@ inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SC
 inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) {
     platform::real_store<uint8_t>(VIDEO_SEGMENT, pixel_offset(x, y), colour);
 }
-inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return platform::real_load<uint8_t>(VIDEO_SEGMENT, pixel_offset(x, y)); }
+inline uint8_t peek_pixel(uint16_t x, uint16_t y) {
+    return platform::real_load<uint8_t>(VIDEO_SEGMENT, pixel_offset(x, y));
+}
 
 // The drawing routines' pixel write: one put_pixel_ns call per pixel, which
 // skips what lies outside the frame.
