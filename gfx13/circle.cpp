@@ -82,7 +82,8 @@ inline uint16_t square(uint16_t value) { return uint16_t(uint32_t(value) * value
 
 // Squared distances in unsigned 16-bit arithmetic, as the machine's; for a
 // circle inside the frame the largest sum is 2 * 99^2, so they are exact.
-void fill_outside_in_frame(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+template <class Batch>
+void fill_outside_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     const coord_t top = coord_t(y0 - r), bottom = coord_t(y0 + r);
     const coord_t left = coord_t(x0 - r), right = coord_t(x0 + r);
     const uint16_t radius_squared = square(r);
@@ -98,7 +99,8 @@ int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
 int32_t smaller(int32_t a, int32_t b) { return a < b ? a : b; }
 
 // The bounding square cut at the frame's edge, squared distances in 64 bits.
-void fill_outside_clipped(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+template <class Batch>
+void fill_outside_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     const int32_t top = larger(int32_t(y0) - r, 0), bottom = smaller(int32_t(y0) + r, SCREEN_HEIGHT - 1);
     const int32_t left = larger(int32_t(x0) - r, 0), right = smaller(int32_t(x0) + r, SCREEN_WIDTH - 1);
     const uint64_t radius_squared = uint64_t(r) * r;
@@ -126,10 +128,11 @@ void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
 }
 
 void fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
-    const frame::batch batch = frame::establish();
-    if (inside_frame(x0, y0, r))
-        fill_outside_in_frame(batch, x0, y0, r, colour);
-    else if (meets_frame(x0, y0, r))
-        fill_outside_clipped(batch, x0, y0, r, colour);
+    frame::with_batch([=](const auto& batch) {
+        if (inside_frame(x0, y0, r))
+            fill_outside_in_frame(batch, x0, y0, r, colour);
+        else if (meets_frame(x0, y0, r))
+            fill_outside_clipped(batch, x0, y0, r, colour);
+    });
 }
 }

@@ -28,7 +28,8 @@ axis axis_between(coord_t from, coord_t to) {
     return {from, coord_t(from - to), -1};
 }
 
-void plot(const frame::batch& batch, coord_t major, coord_t minor, bool y_major, uint8_t colour) {
+template <class Batch>
+void plot(const Batch& batch, coord_t major, coord_t minor, bool y_major, uint8_t colour) {
     if (y_major)
         frame::store_pixel(batch, minor, major, colour);
     else
@@ -38,8 +39,8 @@ void plot(const frame::batch& batch, coord_t major, coord_t minor, bool y_major,
 // All pixels but the end point. Signed is the width of the error term and the
 // doubled deltas; every result is cast back to it, so that a 16-bit target
 // wraps as its machine would.
-template <class Signed>
-void walk(const frame::batch& batch, axis major, axis minor, bool y_major, uint8_t colour) {
+template <class Signed, class Batch>
+void walk(const Batch& batch, axis major, axis minor, bool y_major, uint8_t colour) {
     const Signed twice_major = Signed(2 * major.delta);
     const Signed twice_minor = Signed(2 * minor.delta);
     Signed error = Signed(twice_minor - twice_major);
@@ -71,27 +72,30 @@ void draw_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colou
     // The tie keeps x as the major axis.
     const bool y_major = minor.delta > major.delta;
     if (y_major) std::swap(major, minor);
-    const frame::batch batch = frame::establish();
-    if (major.delta <= kLongestNativeWalk)
-        walk<frame::native_t>(batch, major, minor, y_major, colour);
-    else
-        walk<int32_t>(batch, major, minor, y_major, colour);
-    frame::store_pixel(batch, x2, y2, colour);
+    frame::with_batch([=](const auto& batch) {
+        if (major.delta <= kLongestNativeWalk)
+            walk<frame::native_t>(batch, major, minor, y_major, colour);
+        else
+            walk<int32_t>(batch, major, minor, y_major, colour);
+        frame::store_pixel(batch, x2, y2, colour);
+    });
 }
 
 void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour) {
     if (x1 > x2) std::swap(x1, x2);
-    const frame::batch batch = frame::establish();
-    if (y >= SCREEN_HEIGHT) return;
     const coord_t last = smaller(x2, SCREEN_WIDTH - 1);
-    for (coord_t x = x1; x <= last; ++x) frame::store_pixel(batch, x, y, colour);
+    frame::with_batch([=](const auto& batch) {
+        if (y >= SCREEN_HEIGHT) return;
+        for (coord_t x = x1; x <= last; ++x) frame::store_pixel(batch, x, y, colour);
+    });
 }
 
 void draw_vline(uint16_t x, uint16_t y1, uint16_t y2, uint8_t colour) {
     if (y1 > y2) std::swap(y1, y2);
-    const frame::batch batch = frame::establish();
-    if (x >= SCREEN_WIDTH) return;
     const coord_t last = smaller(y2, SCREEN_HEIGHT - 1);
-    for (coord_t y = y1; y <= last; ++y) frame::store_pixel(batch, x, y, colour);
+    frame::with_batch([=](const auto& batch) {
+        if (x >= SCREEN_WIDTH) return;
+        for (coord_t y = y1; y <= last; ++y) frame::store_pixel(batch, x, y, colour);
+    });
 }
 }

@@ -13,8 +13,9 @@ void set_textmode(void) { platform::interrupt_ax(INT_VIDEO_BIOS, VIDEO_SET_MODE_
 // offsets 0 to 63999 once and nothing beyond.
 void clear_screen(uint8_t colour) {
     const frame::unit_t fill = frame::fill_value(colour);
-    const frame::batch batch = frame::establish();
-    for (frame::offset_t offset = 0; offset < FRAME_BYTES; offset += sizeof(frame::unit_t))
-        frame::store_unit(batch, offset, fill);
+    frame::with_batch([=](const auto& batch) {
+        for (frame::offset_t offset = 0; offset < FRAME_BYTES; offset += sizeof(frame::unit_t))
+            frame::store_unit(batch, offset, fill);
+    });
 }
 }

@@ -36,24 +36,26 @@ extern "C" {
 // once in each pass.
 void draw_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
     const bounds b = normalise(x1, y1, x2, y2);
-    const frame::batch batch = frame::establish();
     const coord_t right = last_column(b), bottom = last_row(b);
-    for (coord_t x = b.left; x <= right; ++x) {
-        frame::store_pixel(batch, x, b.top, colour);
-        frame::store_pixel(batch, x, b.bottom, colour);
-    }
-    for (coord_t y = b.top; y <= bottom; ++y) {
-        frame::store_pixel(batch, b.left, y, colour);
-        frame::store_pixel(batch, b.right, y, colour);
-    }
+    frame::with_batch([=](const auto& batch) {
+        for (coord_t x = b.left; x <= right; ++x) {
+            frame::store_pixel(batch, x, b.top, colour);
+            frame::store_pixel(batch, x, b.bottom, colour);
+        }
+        for (coord_t y = b.top; y <= bottom; ++y) {
+            frame::store_pixel(batch, b.left, y, colour);
+            frame::store_pixel(batch, b.right, y, colour);
+        }
+    });
 }
 
 // Row by row from the top, each row left to right: ascending frame offsets.
 void fill_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
     const bounds b = normalise(x1, y1, x2, y2);
-    const frame::batch batch = frame::establish();
     const coord_t right = last_column(b), bottom = last_row(b);
-    for (coord_t y = b.top; y <= bottom; ++y)
-        for (coord_t x = b.left; x <= right; ++x) frame::store_pixel(batch, x, y, colour);
+    frame::with_batch([=](const auto& batch) {
+        for (coord_t y = b.top; y <= bottom; ++y)
+            for (coord_t x = b.left; x <= right; ++x) frame::store_pixel(batch, x, y, colour);
+    });
 }
 }

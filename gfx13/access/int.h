@@ -19,6 +19,11 @@ struct batch {};
 
 inline batch establish() { return {}; }
 
+template <class Body>
+inline void with_batch(Body&& body) {
+    body(batch{});
+}
+
 inline void store_unit(const batch&, offset_t offset, unit_t value) { far_pokew(VIDEO_SEGMENT, offset, value); }
 
 // Pixels: the offset is formed in 16-bit arithmetic, as the machine does it.

@@ -18,16 +18,57 @@ constexpr uint32_t kLinearBase = VIDEO_LINEAR_BASE;
 
 inline unit_t fill_value(uint8_t colour) { return colour * 0x01010101u; }
 
-// What a batch routine holds after establishing access: FS as it was loaded.
-using batch = platform::fs_batch;
+// What a batch routine holds after establishing access: the frame as one span
+// of FS, checked once. Every store of a batch lands in the frame, so while the
+// whole frame is plainly reachable its stores are plain; otherwise each one is
+// checked, and faults or is logged at exactly the store it always was. This
+// batch tells the two apart at every store.
+struct batch {
+    platform::fs_span frame;  // from frame offset 0
+};
 
 inline batch establish() {
     platform::load_fs(linear_selector);
-    return platform::fs_snapshot();
+    return {platform::fs_check_span(kLinearBase, kLinearBase + FRAME_BYTES)};
 }
 
-inline void store_unit(const batch& b, offset_t offset, unit_t value) {
-    platform::fs_store<uint32_t>(b, kLinearBase + offset, value);
+// The same choice made once for a routine's whole body: `body` runs with a
+// batch that stores plainly or with one that checks every store, so that the
+// loop of neither tests anything per store.
+struct plain_batch {
+    platform::fs_span frame;  // passed
+};
+struct checked_batch {};
+
+template <class Body>
+inline void with_batch(Body&& body) {
+    const batch b = establish();
+    if (b.frame.passed())
+        body(plain_batch{b.frame});
+    else
+        body(checked_batch{});
+}
+
+// A store at a frame offset; the unit lies wholly inside the frame.
+template <class T>
+inline void store_in_frame(const plain_batch& b, offset_t offset, T value) {
+    platform::fs_store_plain<T>(b.frame, offset, value);
+}
+template <class T>
+inline void store_in_frame(const checked_batch&, offset_t offset, T value) {
+    platform::fs_store_checked(kLinearBase + offset, sizeof(T), value);
+}
+template <class T>
+inline void store_in_frame(const batch& b, offset_t offset, T value) {
+    if (b.frame.passed())
+        store_in_frame<T>(plain_batch{b.frame}, offset, value);
+    else
+        store_in_frame<T>(checked_batch{}, offset, value);
+}
+
+template <class Batch>
+inline void store_unit(const Batch& b, offset_t offset, unit_t value) {
+    store_in_frame<unit_t>(b, offset, value);
 }
 
 // Pixels: the offset is formed in 32 bits from the zero-extended coordinates.
@@ -56,8 +97,9 @@ inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return far_peekw
 // The drawing routines' pixel write: what put_pixel_ns does (skip what lies
 // outside the frame, store the rest), made in place so that a batch pays no
 // call per pixel.
-inline void store_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) {
-    if (in_frame(x, y)) platform::fs_store<uint8_t>(b, kLinearBase + pixel_offset(x, y), colour);
+template <class Batch>
+inline void store_pixel(const Batch& b, uint16_t x, uint16_t y, uint8_t colour) {
+    if (in_frame(x, y)) store_in_frame<uint8_t>(b, pixel_offset(x, y), colour);
 }
 
 }  // namespace frame

@@ -61,6 +61,14 @@ void fs_store_slow(uint32_t offset, unsigned width, uint32_t value) {
     emu::machine().memory.store_linear(fs_linear(offset, width), width, value);
 }
 
+void fs_store_checked(uint32_t offset, unsigned width, uint32_t value) {
+    switch (width) {
+    case 1: fs_store<uint8_t>(offset, uint8_t(value)); break;
+    case 2: fs_store<uint16_t>(offset, uint16_t(value)); break;
+    default: fs_store<uint32_t>(offset, value); break;
+    }
+}
+
 uint32_t fs_load_slow(uint32_t offset, unsigned width) {
     return emu::machine().memory.load_linear(fs_linear(offset, width), width);
 }

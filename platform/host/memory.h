@@ -63,30 +63,41 @@ inline bool fs_fast(uint32_t offset, uint32_t linear) {
            uint64_t(linear) + sizeof(T) <= *host_memory.fast_end;
 }
 
-// FS and the host window as one batch of accesses finds them. Kept in the
-// caller's locals, the checks stay in registers: a byte stored into the frame
-// could otherwise be any of the globals above, and they would be read again
-// for every store. Valid while nothing loads FS or switches tracing, which is
-// true for the span of one library routine.
-struct fs_batch {
+// A run of FS offsets [first, end) that a batch routine knows it stays inside,
+// checked once against all that fs_store checks per access. If the whole run
+// passes, `bytes` is the host byte of FS offset `first` and every access inside
+// the run is a plain store. If any part fails (null selector, limit, memory the
+// machine lacks, tracing, a watch), `bytes` is null and each access is checked
+// on its own, so a fault or a logged store comes at exactly the access it
+// always did. Valid while nothing loads FS or changes the host window, which
+// holds for one library routine.
+struct fs_span {
     uint8_t* bytes;
-    uint32_t base;
-    uint32_t limit;
-    uint32_t fast_end;
-    bool usable;
+    bool passed() const { return bytes != nullptr; }
 };
 
-inline fs_batch fs_snapshot() { return {host_memory.bytes, fs.base, fs.limit, *host_memory.fast_end, fs.usable}; }
-
-template <class T>
-inline void fs_store(const fs_batch& batch, uint32_t offset, T value) {
-    const uint32_t linear = batch.base + offset;
-    if (batch.usable && uint64_t(offset) + (sizeof(T) - 1) <= batch.limit &&
-        uint64_t(linear) + sizeof(T) <= batch.fast_end)
-        std::memcpy(batch.bytes + linear, &value, sizeof(T));
-    else
-        fs_store_slow(offset, sizeof(T), value);
+inline fs_span fs_check_span(uint32_t first, uint32_t end) {
+    const bool whole = fs.usable && first < end && end - 1 <= fs.limit &&
+                       uint64_t(fs.base) + end <= *host_memory.fast_end;
+    uint8_t* bytes = whole ? host_memory.bytes + fs.base + first : nullptr;
+    // One value from here on: left as a sum, it would be added up again in
+    // every store of the loop that uses it.
+    asm("" : "+r"(bytes));
+    return {bytes};
 }
+
+// A plain store at `offset` from the span's first byte (the span has passed,
+// and the unit lies inside it). Volatile: the frame is device memory, so every
+// store is made as written, never merged into a wider or a block store.
+template <class T>
+inline void fs_store_plain(const fs_span& span, uint32_t offset, T value) {
+    typedef T __attribute__((may_alias, aligned(1))) unit;
+    *reinterpret_cast<volatile unit*>(span.bytes + offset) = value;
+}
+
+// fs_store out of line: every store of a span that did not pass, kept out of
+// the routine's loop so that the plain path holds nothing else in registers.
+void fs_store_checked(uint32_t offset, unsigned width, uint32_t value);
 
 template <class T>
 inline void fs_store(uint32_t offset, T value) {

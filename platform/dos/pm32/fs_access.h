@@ -33,13 +33,27 @@ inline T fs_load(uint32_t offset) {
 }
 #pragma GCC diagnostic pop
 
-struct fs_batch {};
+// A batch's run of FS offsets from `first`. The CPU checks every access, so
+// there is nothing to check once for the run: it always passes, and its stores
+// are the single instructions above.
+struct fs_span {
+    uint32_t first;
+    bool passed() const { return true; }
+};
 
-inline fs_batch fs_snapshot() { return {}; }
+inline fs_span fs_check_span(uint32_t first, uint32_t) { return {first}; }
 
 template <class T>
-inline void fs_store(const fs_batch&, uint32_t offset, T value) {
-    fs_store<T>(offset, value);
+inline void fs_store_plain(const fs_span& span, uint32_t offset, T value) {
+    fs_store<T>(span.first + offset, value);
+}
+
+inline void fs_store_checked(uint32_t offset, unsigned width, uint32_t value) {
+    switch (width) {
+    case 1: fs_store<uint8_t>(offset, uint8_t(value)); break;
+    case 2: fs_store<uint16_t>(offset, uint16_t(value)); break;
+    default: fs_store<uint32_t>(offset, value); break;
+    }
 }
 
 }  // namespace platform

@@ -1,0 +1,42 @@
+// Plain host memory laid out as the PC's first megabyte, and the stores the
+// yardsticks make into it: what the library does with the emulation's cost
+// taken away. Stores are volatile so that the compiler keeps each one as
+// written (one store per unit, none merged or dropped), as the library's are.
+#pragma once
+#include <cstdint>
+
+#include "gfx13/gfx13.h"
+#include "platform/pc_constants.h"
+
+namespace plain {
+
+constexpr uint32_t kMemorySize = 0x100000;
+
+// Allocated at start-up, as the machine's own memory is, and reached through
+// this pointer; `memory_end` is how far a store may reach, a value known at
+// run time, so that the check a floor makes is really made (against a
+// constant the compiler would drop it for segment A000h).
+extern uint8_t* const memory;
+extern uint32_t memory_end;
+
+inline volatile uint8_t* frame() { return memory + VIDEO_LINEAR_BASE; }
+
+// The library's arithmetic for a pixel: the offset from two shifts and an
+// addition, in 32 bits (pm32) or wrapped to 16 (the real-mode targets).
+inline uint32_t pixel_offset_32(uint16_t x, uint16_t y) { return (uint32_t(y) << 8) + (uint32_t(y) << 6) + x; }
+inline uint16_t pixel_offset_16(uint16_t x, uint16_t y) { return uint16_t((y << 8) + (y << 6) + x); }
+
+inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
+
+// The call-per-store floor of the real-mode targets, out of line (its own
+// file, so that no caller can inline or specialise it): form the linear
+// address from segment:offset, check it once, store. The address comes in the
+// target's form: one segment:offset value, or segment and offset apart.
+void far_pokew(uint32_t address, uint16_t value);
+void far_pokew(uint16_t segment, uint16_t offset, uint16_t value);
+
+// The same for one pixel, as put_pixel_ns does it: skip what lies outside the
+// frame, then one checked byte store at A000h:offset.
+void put_pixel(uint16_t x, uint16_t y, uint8_t colour);
+
+}  // namespace plain

@@ -1,0 +1,47 @@
+// The yardsticks of the target being built, chosen here once. On pm32 the
+// library stores in place, so its yardsticks store in line; on the real-mode
+// targets every store is a call (far_pokew, put_pixel_ns), so their floor is
+// the same loop with one out-of-line call per store.
+#pragma once
+#include <cstdint>
+#include <type_traits>
+
+#include "gfx13/gfx13.h"
+#include "plain_memory.h"
+
+namespace yardstick {
+
+// The signed working width of lines and circles.
+using native_t = std::conditional_t<GFX13_PROTECTED_MODE, int32_t, int16_t>;
+
+#if GFX13_PROTECTED_MODE
+constexpr const char* kPixelName = "plain_in_line";
+
+struct pixel {
+    volatile uint8_t* frame;
+    uint8_t colour;
+    void operator()(uint16_t x, uint16_t y) const {
+        if (plain::in_frame(x, y)) frame[plain::pixel_offset_32(x, y)] = colour;
+    }
+};
+inline pixel pixel_store(uint8_t colour) { return {plain::frame(), colour}; }
+#else
+constexpr const char* kPixelName = "call_per_pixel";
+
+struct pixel {
+    uint8_t colour;
+    void operator()(uint16_t x, uint16_t y) const { plain::put_pixel(x, y, colour); }
+};
+inline pixel pixel_store(uint8_t colour) { return {colour}; }
+
+// One far_pokew-shaped call per store, in the target's address form.
+inline void call_pokew(uint16_t offset, uint16_t value) {
+#if GFX13_SPLIT_FAR_ADDRESS
+    plain::far_pokew(VIDEO_SEGMENT, offset, value);
+#else
+    plain::far_pokew((uint32_t(VIDEO_SEGMENT) << 16) + offset, value);
+#endif
+}
+#endif
+
+}  // namespace yardstick
