@@ -26,14 +26,14 @@ for round in $(seq $rounds); do
   for way in headless window; do
     if [ $way = window ]; then export GFX13_DISPLAY=window:close; else unset GFX13_DISPLAY; fi
     echo "$way fpsbench $("$bin/fpsbench-pm32" | awk '{print $1}')" >>"$results"
-    "$bin/bench_pm32" --benchmark_filter='BM_clear_screen' --benchmark_min_time=0.2 2>/dev/null |
-      awk -v way=$way '/^BM_clear_screen/ {print way, $1, $2}' >>"$results"
+    "$bin/bench_pm32" --benchmark_filter='^(clear_screen|BM_clear_screen_then_palette_read)$' --benchmark_min_time=0.2 2>/dev/null |
+      awk -v way=$way '/^(clear_screen|BM_clear_screen_then_palette_read)_median / {sub(/_median$/, "", $1); print way, $1, $2}' >>"$results"
   done
 done
 unset GFX13_DISPLAY
 
 echo "$rounds rounds, headless and with a window open (GFX13_DISPLAY=window:close), alternating:"
-for what in fpsbench BM_clear_screen BM_clear_screen_then_palette_read; do
+for what in fpsbench clear_screen BM_clear_screen_then_palette_read; do
   unit=$([ $what = fpsbench ] && echo FPS || echo ns)
   for way in headless window; do
     values=$(awk -v w=$way -v t=$what '$1 == w && $2 == t {print $3}' "$results")
