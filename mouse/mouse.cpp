@@ -13,14 +13,26 @@ constexpr uint16_t kDriverFound = 0xFFFE;
 // nobody gave, or, through a null vector, a jump to address 0. So show, hide
 // and poll go out only when the vector table shows a driver: its interrupt 33h
 // vector is not null and does not lead to a bare IRET. That needs no reset.
+struct far_pointer {
+    uint16_t segment, offset;
+    bool null() const { return segment == 0 && offset == 0; }
+};
+
+far_pointer mouse_vector() {
+    const uint16_t at = INT_MOUSE * VECTOR_BYTES;
+    return {frame::real_peekw(VECTOR_TABLE_SEGMENT, uint16_t(at + 2)), frame::real_peekw(VECTOR_TABLE_SEGMENT, at)};
+}
+
 bool driver_found() {
     if (!frame::real_memory_reachable()) return false;
-    const uint16_t at = INT_MOUSE * VECTOR_BYTES;
-    const uint16_t offset = frame::real_peekw(VECTOR_TABLE_SEGMENT, at);
-    const uint16_t segment = frame::real_peekw(VECTOR_TABLE_SEGMENT, uint16_t(at + 2));
-    if (segment == 0 && offset == 0) return false;
-    return frame::real_peekb(segment, offset) != IRET_OPCODE;
+    const far_pointer vector = mouse_vector();
+    return !vector.null() && frame::real_peekb(vector.segment, vector.offset) != IRET_OPCODE;
 }
+
+// A reset goes out through any vector but a null one: an interrupt through a
+// null vector jumps to address 0 and takes the program down, and no driver
+// answers there, so the reset finds none.
+bool vector_leads_somewhere() { return !frame::real_memory_reachable() || !mouse_vector().null(); }
 
 }  // namespace
 
@@ -34,6 +46,10 @@ uint16_t mouse_y;
 uint16_t mouse_present;
 
 void mouse_reset(void) {
+    if (!vector_leads_somewhere()) {
+        mouse_present = 0;
+        return;
+    }
     const platform::interrupt_result r = platform::interrupt_ax(INT_MOUSE, MOUSE_RESET);
     mouse_present = r.ax == MOUSE_INSTALLED ? kDriverFound : 0;
 }

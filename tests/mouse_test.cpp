@@ -216,6 +216,24 @@ TEST_F(MouseTest, AnInstalledDriverAnswersWithoutAReset) {
     }
 }
 
+// An interrupt through a null vector would jump to address 0: a reset does not
+// issue it and finds no driver, also after an earlier reset had found one. A
+// vector that leads to a bare IRET is safe to call, and the reset goes out.
+TEST_F(MouseTest, AResetThroughANullVectorIssuesNothingAndFindsNoDriver) {
+    mouse_reset();
+    ASSERT_EQ(mouse_present, kFound);
+    m().vectors.set(INT_MOUSE, {0, 0});
+    start_trace();
+    mouse_reset();
+    EXPECT_TRUE(mouse_interrupts().empty());
+    EXPECT_EQ(mouse_present, 0u);
+
+    m().memory.bytes()[0x600] = 0xCF;
+    m().vectors.set(INT_MOUSE, {0x0050, 0x0100});
+    mouse_reset();
+    EXPECT_EQ(mouse_interrupts().size(), 1u);
+}
+
 TEST_F(MouseTest, AResetThatFindsTheDriverAgainBringsPollingBack) {
     mouse_reset();
     driver().set_installed(false);
