@@ -30,8 +30,9 @@ inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SC
 
 // The byte of a pixel; the caller keeps (x, y) inside the frame. There the
 // offset is below 64000 and nothing wraps, so it is formed in 32 bits and
-// joins the segment in the same addition (the 16-bit form costs the 16-bit
-// compiled put_pixel_ns a register saved and restored around nothing).
+// joins the segment in the same addition: cut to 16 bits first, it costs the
+// real-mode build of put_pixel_ns a register that it saves and restores
+// without ever using.
 inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) {
     far_pokeb(kFarBase + (uint32_t(y) << 8) + (uint32_t(y) << 6) + x, colour);
 }
