@@ -33,8 +33,14 @@ inline offset_t pixel_offset(uint16_t x, uint16_t y) { return offset_t((y << 8) 
 
 inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
 
-// The byte of a pixel; the caller keeps (x, y) inside the frame.
-inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) { far_pokeb(kFarBase + pixel_offset(x, y), colour); }
+// The byte of a pixel; the caller keeps (x, y) inside the frame. There the
+// offset is below 64000 and nothing wraps, so it is formed in 32 bits and
+// joins the segment in the same addition: cut to 16 bits first, it costs the
+// real-mode build of put_pixel_ns a register that it saves and restores
+// without ever using.
+inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) {
+    far_pokeb(kFarBase + (uint32_t(y) << 8) + (uint32_t(y) << 6) + x, colour);
+}
 inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return far_peekb(kFarBase + pixel_offset(x, y)); }
 
 // Real-mode memory at segment:offset, through the far access operations.
