@@ -14,5 +14,27 @@ int split_command_tail(const char* tail, unsigned length, char* storage, char** 
 
 #ifdef __cplusplus
 }
+
+#include <stdint.h>
+
+/* The program's path follows the environment's strings (DOS 3 and later): the
+ * strings, an empty one, a word count, then the path. `peekb(at)` reads byte
+ * `at` of the environment; nothing past its first 32 KB is read. */
+template <class PeekByte>
+void environment_program_path(PeekByte peekb, char* path, unsigned capacity) {
+    constexpr uint32_t kEnvironmentLimit = 0x8000;
+    uint32_t at = 0;
+    while (at < kEnvironmentLimit && peekb(at) != 0)
+        while (at < kEnvironmentLimit && peekb(at++) != 0) {
+        }
+    unsigned length = 0;
+    if (at + 2 < kEnvironmentLimit && (peekb(at + 1) | peekb(at + 2)) != 0)
+        for (at += 3; length + 1 < capacity && at < kEnvironmentLimit; ++at) {
+            const char c = char(peekb(at));
+            if (c == '\0') break;
+            path[length++] = c;
+        }
+    path[length] = '\0';
+}
 #endif
 #endif

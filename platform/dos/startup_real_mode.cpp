@@ -49,25 +49,13 @@ namespace {
 
 using constructor = void (*)();  // and destructor: the same form
 
-// The program's path follows the environment's strings (DOS 3 and later):
-// the strings, an empty one, a word count, then the path.
+// The program's path, from the environment the PSP names.
 void program_path(uint16_t psp, char* path, unsigned capacity) {
     const uint16_t environment = platform::segment_load<uint16_t>(psp, PSP_ENVIRONMENT_SEGMENT);
-    const uint16_t kEnvironmentLimit = 0x8000;
     path[0] = '\0';
     if (environment == 0) return;  // released by a resident program: no path to find
-    uint16_t at = 0;
-    while (at < kEnvironmentLimit && platform::segment_load<uint8_t>(environment, at) != 0)
-        while (at < kEnvironmentLimit && platform::segment_load<uint8_t>(environment, at++) != 0) {
-        }
-    unsigned length = 0;
-    if (at < kEnvironmentLimit && platform::segment_load<uint16_t>(environment, uint16_t(at + 1)) != 0)
-        for (at = uint16_t(at + 3); length + 1 < capacity && at < kEnvironmentLimit; ++at) {
-            const char c = char(platform::segment_load<uint8_t>(environment, at));
-            if (c == '\0') break;
-            path[length++] = c;
-        }
-    path[length] = '\0';
+    environment_program_path([=](uint32_t at) { return platform::segment_load<uint8_t>(environment, uint16_t(at)); },
+                             path, capacity);
 }
 
 [[noreturn]] void dos_exit(int status) {

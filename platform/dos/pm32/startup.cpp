@@ -39,7 +39,6 @@ uint32_t program_base = 0;
 namespace {
 
 constexpr uint8_t DOS_GET_PSP = 0x62;
-constexpr uint32_t kEnvironmentLimit = 0x8000;
 
 void make_linear_selector() {
     linear_selector = 0;
@@ -73,24 +72,12 @@ uint32_t psp_address() {
     return uint32_t(uint16_t(regs.ebx)) << 4;
 }
 
-// The program's path follows the environment's strings (DOS 3 and later):
-// the strings, an empty one, a word count, then the path.
+// The program's path, from the environment the PSP names.
 void program_path(uint32_t psp, char* path, unsigned capacity) {
     const uint32_t environment = uint32_t(linear_peekw(psp + PSP_ENVIRONMENT_SEGMENT)) << 4;
     path[0] = '\0';
     if (environment == 0) return;  // released by a resident program: no path to find
-    uint32_t at = 0;
-    while (at < kEnvironmentLimit && linear_peekb(environment + at) != 0)
-        while (at < kEnvironmentLimit && linear_peekb(environment + at++) != 0) {
-        }
-    unsigned length = 0;
-    if (at < kEnvironmentLimit && linear_peekw(environment + at + 1) != 0)
-        for (at += 3; length + 1 < capacity && at < kEnvironmentLimit; ++at) {
-            const char c = char(linear_peekb(environment + at));
-            if (c == '\0') break;
-            path[length++] = c;
-        }
-    path[length] = '\0';
+    environment_program_path([=](uint32_t at) { return linear_peekb(environment + at); }, path, capacity);
 }
 
 [[noreturn]] void dos_exit(int status) {
