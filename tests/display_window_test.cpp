@@ -75,13 +75,13 @@ std::string at(const display::Rect& picture, unsigned column, unsigned row) {
 
 void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// Captures the window until `ready` holds for what it shows, for about 5 s at
+// Captures the window until `ready` holds for what it shows, for about 10 s at
 // most: on a loaded machine the window may lag behind the events sent to it.
 // Returns the last capture either way, for the test's own checks.
 template <class Ready>
 std::optional<xtest::Capture> capture_when(const std::string& display, ::Window w, const std::string& file, Ready ready) {
     std::optional<xtest::Capture> shot;
-    for (int tries = 0; tries < 50; ++tries) {
+    for (int tries = 0; tries < 100; ++tries) {
         shot = xtest::capture(display, w, file);
         if (shot && ready(*shot)) break;
         pause_ms(100);
