@@ -24,7 +24,8 @@ bool meets_frame(coord_t x0, coord_t y0, coord_t r) {
 
 bool on_screen(int32_t x, int32_t y) { return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT; }
 
-inline void store_on_screen(const frame::batch& batch, int32_t x, int32_t y, uint8_t colour) {
+template <class Batch>
+inline void store_on_screen(const Batch& batch, int32_t x, int32_t y, uint8_t colour) {
     if (on_screen(x, y)) frame::store_pixel(batch, coord_t(x), coord_t(y), colour);
 }
 
@@ -32,8 +33,8 @@ inline void store_on_screen(const frame::batch& batch, int32_t x, int32_t y, uin
 // the width of dx, dy and the error term; every result is cast back to it, so
 // that a 16-bit target computes as its machine would. Inside the frame no
 // value comes near the end of 16 bits.
-template <class Signed>
-void trace_outline(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+template <class Signed, class Batch>
+void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     Signed dx = 0;
     Signed dy = Signed(r);
     Signed error = Signed(2 - 2 * dy);
@@ -58,7 +59,8 @@ void trace_outline(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r,
 
 // The same trace with 32-bit values and unwrapped coordinates. Its values stay
 // within 4r + 4 of zero, far inside 32 bits for every radius.
-void trace_outline_clipped(const frame::batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+template <class Batch>
+void trace_outline_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     int32_t dx = 0;
     int32_t dy = r;
     int32_t error = 2 - 2 * dy;
@@ -120,11 +122,12 @@ void fill_outside_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r,
 extern "C" {
 
 void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
-    const frame::batch batch = frame::establish();
-    if (inside_frame(x0, y0, r))
-        trace_outline<frame::native_t>(batch, x0, y0, r, colour);
-    else if (meets_frame(x0, y0, r))
-        trace_outline_clipped(batch, x0, y0, r, colour);
+    frame::with_batch([=](const auto& batch) {
+        if (inside_frame(x0, y0, r))
+            trace_outline<frame::native_t>(batch, x0, y0, r, colour);
+        else if (meets_frame(x0, y0, r))
+            trace_outline_clipped(batch, x0, y0, r, colour);
+    });
 }
 
 void fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {

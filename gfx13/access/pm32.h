@@ -18,33 +18,25 @@ constexpr uint32_t kLinearBase = VIDEO_LINEAR_BASE;
 
 inline unit_t fill_value(uint8_t colour) { return colour * 0x01010101u; }
 
-// What a batch routine holds after establishing access: the frame as one span
-// of FS, checked once. Every store of a batch lands in the frame, so while the
-// whole frame is plainly reachable its stores are plain; otherwise each one is
-// checked, and faults or is logged at exactly the store it always was. This
-// batch tells the two apart at every store.
-struct batch {
-    platform::fs_span frame;  // from frame offset 0
-};
+// Establishing video access: FS holds linear_selector.
+inline void establish() { platform::load_fs(linear_selector); }
 
-inline batch establish() {
-    platform::load_fs(linear_selector);
-    return {platform::fs_check_span(kLinearBase, kLinearBase + FRAME_BYTES)};
-}
-
-// The same choice made once for a routine's whole body: `body` runs with a
-// batch that stores plainly or with one that checks every store, so that the
-// loop of neither tests anything per store.
+// A batch routine establishes access once and checks the frame once, as one
+// span of FS; `body` then runs with a batch that stores plainly (the whole
+// frame is plainly reachable) or with one that checks every store, so that it
+// faults or is logged at exactly the store it always was. The loop of neither
+// tests anything per store.
 struct plain_batch {
-    platform::fs_span frame;  // passed
+    platform::fs_span frame;  // from frame offset 0, passed
 };
 struct checked_batch {};
 
 template <class Body>
 inline void with_batch(Body&& body) {
-    const batch b = establish();
-    if (b.frame.passed())
-        body(plain_batch{b.frame});
+    establish();
+    const platform::fs_span frame = platform::fs_check_span(kLinearBase, kLinearBase + FRAME_BYTES);
+    if (frame.passed())
+        body(plain_batch{frame});
     else
         body(checked_batch{});
 }
@@ -57,13 +49,6 @@ inline void store_in_frame(const plain_batch& b, offset_t offset, T value) {
 template <class T>
 inline void store_in_frame(const checked_batch&, offset_t offset, T value) {
     platform::fs_store_checked(kLinearBase + offset, sizeof(T), value);
-}
-template <class T>
-inline void store_in_frame(const batch& b, offset_t offset, T value) {
-    if (b.frame.passed())
-        store_in_frame<T>(plain_batch{b.frame}, offset, value);
-    else
-        store_in_frame<T>(checked_batch{}, offset, value);
 }
 
 template <class Batch>

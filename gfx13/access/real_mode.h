@@ -19,7 +19,7 @@ inline unit_t fill_value(uint8_t colour) { return uint16_t(colour * 0x0101u); }
 // Nothing carries over from one access to the next.
 struct batch {};
 
-inline batch establish() { return {}; }
+inline void establish() {}
 
 template <class Body>
 inline void with_batch(Body&& body) {
