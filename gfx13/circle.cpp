@@ -7,6 +7,7 @@
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
+#include "gfx13/min_max.h"
 
 namespace {
 
@@ -97,12 +98,10 @@ void fill_outside_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r
     }
 }
 
-int32_t larger(int32_t a, int32_t b) { return a > b ? a : b; }
-int32_t smaller(int32_t a, int32_t b) { return a < b ? a : b; }
-
 // The bounding square cut at the frame's edge, squared distances in 64 bits.
 template <class Batch>
 void fill_outside_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    using gfx13::larger, gfx13::smaller;
     const int32_t top = larger(int32_t(y0) - r, 0), bottom = smaller(int32_t(y0) + r, SCREEN_HEIGHT - 1);
     const int32_t left = larger(int32_t(x0) - r, 0), right = smaller(int32_t(x0) + r, SCREEN_WIDTH - 1);
     const uint64_t radius_squared = uint64_t(r) * r;

@@ -6,14 +6,14 @@
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
+#include "gfx13/min_max.h"
 
 namespace {
 
 using coord_t = uint16_t;
 
-// <algorithm> and <limits> bring long double with them, which the
-// integer-only target's compiler options refuse.
-constexpr coord_t smaller(coord_t a, coord_t b) { return a < b ? a : b; }
+// Not <limits>: it brings long double with it, which the integer-only
+// target's compiler options refuse.
 constexpr int32_t kNativeMax = int32_t((uint64_t(1) << (8 * sizeof(frame::native_t) - 1)) - 1);
 
 // One axis of a line as it is walked from its start towards its end point.
@@ -83,7 +83,7 @@ void draw_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colou
 
 void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour) {
     if (x1 > x2) std::swap(x1, x2);
-    const coord_t last = smaller(x2, SCREEN_WIDTH - 1);
+    const coord_t last = gfx13::smaller<coord_t>(x2, SCREEN_WIDTH - 1);
     frame::with_batch([=](const auto& batch) {
         if (y >= SCREEN_HEIGHT) return;
         for (coord_t x = x1; x <= last; ++x) frame::store_pixel(batch, x, y, colour);
@@ -92,7 +92,7 @@ void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour) {
 
 void draw_vline(uint16_t x, uint16_t y1, uint16_t y2, uint8_t colour) {
     if (y1 > y2) std::swap(y1, y2);
-    const coord_t last = smaller(y2, SCREEN_HEIGHT - 1);
+    const coord_t last = gfx13::smaller<coord_t>(y2, SCREEN_HEIGHT - 1);
     frame::with_batch([=](const auto& batch) {
         if (x >= SCREEN_WIDTH) return;
         for (coord_t y = y1; y <= last; ++y) frame::store_pixel(batch, x, y, colour);

@@ -6,6 +6,7 @@
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
+#include "gfx13/min_max.h"
 
 namespace {
 
@@ -21,12 +22,8 @@ bounds normalise(coord_t x1, coord_t y1, coord_t x2, coord_t y2) {
     return {x1, y1, x2, y2};
 }
 
-// Not std::min: <algorithm> brings long double with it, which the
-// integer-only target's compiler options refuse.
-coord_t smaller(coord_t a, coord_t b) { return a < b ? a : b; }
-
-coord_t last_column(const bounds& b) { return smaller(b.right, SCREEN_WIDTH - 1); }
-coord_t last_row(const bounds& b) { return smaller(b.bottom, SCREEN_HEIGHT - 1); }
+coord_t last_column(const bounds& b) { return gfx13::smaller<coord_t>(b.right, SCREEN_WIDTH - 1); }
+coord_t last_row(const bounds& b) { return gfx13::smaller<coord_t>(b.bottom, SCREEN_HEIGHT - 1); }
 
 }  // namespace
 

@@ -1,0 +1,18 @@
+// The smaller and the larger of two values, for cutting runs at the frame's
+// edge. Not std::min and std::max: <algorithm> brings long double with it,
+// which the integer-only target's compiler options refuse.
+#pragma once
+
+namespace gfx13 {
+
+template <class T>
+constexpr T smaller(T a, T b) {
+    return a < b ? a : b;
+}
+
+template <class T>
+constexpr T larger(T a, T b) {
+    return a > b ? a : b;
+}
+
+}  // namespace gfx13
