@@ -12,13 +12,7 @@ gfx13_dos_test(fpu_check.decision ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=
   "-DEXPECT=no unit, nothing answers: refused\nno unit, emulation bit set: refused\nno unit, status read as zero: refused\n80387: runs\n8087 control word: runs\nthis machine: runs\n"
   -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
 
-set(startup_sources ${GFX13_DOS_REAL_MODE_STARTUP} platform/dos/fpu_check.cpp)
-list(TRANSFORM startup_sources PREPEND ${PROJECT_SOURCE_DIR}/)
-add_library(startup_without_fpu OBJECT ${startup_sources} fpu_probe_absent.cpp)
-target_compile_definitions(startup_without_fpu PRIVATE GFX13_PLATFORM_DOS)
-target_compile_options(startup_without_fpu PRIVATE ${startup_options})
-target_include_directories(startup_without_fpu PRIVATE ${PROJECT_SOURCE_DIR})
-set_property(TARGET startup_without_fpu PROPERTY GFX13_LINKER_SCRIPT ${script})
+gfx13_start_up_with_probe(startup_without_fpu fpu_probe.cpp fpu_probe_absent.cpp)
 add_executable(no_fpu_program refused_program.cpp)
 target_link_libraries(no_fpu_program PRIVATE gfx13::small)
 gfx13_dos_program(no_fpu_program NAME NOFPU.COM STARTUP startup_without_fpu)
