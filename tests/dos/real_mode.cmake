@@ -34,7 +34,8 @@ gfx13_dos_test(int.programs_hold_no_x87_instruction ${CMAKE_COMMAND} -DOBJDUMP=$
   "-DFILES=${integer_programs}" -P ${CMAKE_CURRENT_SOURCE_DIR}/check_no_x87.cmake)
 
 # CPU exceptions: the message with the faulting CS:IP the program announced and
-# exit status 255; then, in the same session, a program that does not fault,
+# exit status 255 (vector 0Dh too, which IRQ 5 shares); then, in the same
+# session, a program that does not fault,
 # the vector table as the first run found it, and another program.
 add_executable(real_mode_fault real_mode_fault.cpp)
 target_link_libraries(real_mode_fault PRIVATE gfx13::small)
@@ -44,15 +45,17 @@ get_target_property(memreport memreport-int GFX13_DOS_PROGRAM)
 get_target_property(memreport_name memreport-int GFX13_DOS_NAME)
 set(fault_address "faulting instruction at ([0-9A-F]+:[0-9A-F]+)\nCPU exception: ")
 add_test(NAME dos.real_mode.exceptions_end_the_program
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${fault_program};${memreport}" -DSTEPS=6
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fault_program};${memreport}" -DSTEPS=7
           "-DSTEP1=RMFAULT.COM vectors" "-DOUTPUT1=^(.. [0-9A-F]+:[0-9A-F]+\n)+no fault\n$" -DSTATUS1=0
           "-DSTEP2=RMFAULT.COM divide" -DSTATUS2=255 -DSAME_GROUPS2=1
           "-DOUTPUT2=^${fault_address}divide error \\(exception 00h\\) at ([0-9A-F]+:[0-9A-F]+)\n$"
           "-DSTEP3=RMFAULT.COM opcode" -DSTATUS3=255 -DSAME_GROUPS3=1
           "-DOUTPUT3=^${fault_address}invalid opcode \\(exception 06h\\) at ([0-9A-F]+:[0-9A-F]+)\n$"
-          -DSTEP4=RMFAULT.COM "-DOUTPUT4=^no fault\n$" -DSTATUS4=0
-          "-DSTEP5=RMFAULT.COM vectors" "-DOUTPUT5=no fault" -DSAME_AS5=1 -DSTATUS5=0
-          -DSTEP6=${memreport_name} "-DOUTPUT6=^256 pages of 64 Kilobyte Segments\n$" -DSTATUS6=0
+          "-DSTEP4=RMFAULT.COM shared" -DSTATUS4=255 -DSAME_GROUPS4=1
+          "-DOUTPUT4=^${fault_address}general protection fault \\(exception 0Dh\\) at ([0-9A-F]+:[0-9A-F]+)\n$"
+          -DSTEP5=RMFAULT.COM "-DOUTPUT5=^no fault\n$" -DSTATUS5=0
+          "-DSTEP6=RMFAULT.COM vectors" "-DOUTPUT6=no fault" -DSAME_AS6=1 -DSTATUS6=0
+          -DSTEP7=${memreport_name} "-DOUTPUT7=^256 pages of 64 Kilobyte Segments\n$" -DSTATUS7=0
           -P ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_session.cmake)
 set_tests_properties(dos.real_mode.exceptions_end_the_program PROPERTIES LABELS dos TIMEOUT 180)
 

@@ -1,7 +1,9 @@
 // Ends in a CPU exception in real mode, chosen by its argument: "divide"
-// divides by zero, "opcode" executes an undefined instruction. Before the
-// fault it prints the CS:IP of the faulting instruction, which the message
-// must name. "vectors" gives back the start-up's vectors and prints what the
+// divides by zero, "opcode" executes an undefined instruction, "shared"
+// raises vector 0Dh with IRQ 5 not in service (as a software interrupt, since
+// DOSBox raises no fault on a segment wrap), which must be taken for the
+// exception. Before the fault it prints the CS:IP the message must name (for
+// "shared" the instruction after the int, as the CPU pushes it). "vectors" gives back the start-up's vectors and prints what the
 // vector table then holds for each vector the start-up takes: the same in
 // every run of a session unless a run left its own behind.
 #include <stdint.h>
@@ -10,7 +12,7 @@
 #include "platform/dos/segment_access.h"
 #include "tests/dos/dpmi_print.h"
 
-extern "C" char divide_instruction[], opcode_instruction[];
+extern "C" char divide_instruction[], opcode_instruction[], after_shared_vector[];
 
 namespace {
 
@@ -42,6 +44,14 @@ void announce(const char* where) {
                  "ud2");
 }
 
+[[gnu::noinline]] void shared_vector() {
+    announce(after_shared_vector);
+    asm volatile("int $0x0D\n"
+                 ".globl after_shared_vector\n"
+                 "after_shared_vector:\n\t"
+                 "nop" : : : "memory");
+}
+
 void print_vectors() {
     real_mode_exceptions_remove();
     const uint8_t taken[] = {0x00, 0x05, 0x06, 0x07, 0x0C, 0x0D, 0x23, 0x24};
@@ -65,6 +75,7 @@ bool is(const char* a, const char* b) {
 int main(int argc, char** argv) {
     if (argc == 2 && is(argv[1], "divide")) divide_by_zero();
     if (argc == 2 && is(argv[1], "opcode")) undefined_instruction();
+    if (argc == 2 && is(argv[1], "shared")) shared_vector();
     if (argc == 2 && is(argv[1], "vectors")) print_vectors();
     print("no fault\r\n");
     return 0;
