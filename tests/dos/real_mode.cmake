@@ -60,8 +60,10 @@ add_test(NAME dos.real_mode.exceptions_end_the_program
 set_tests_properties(dos.real_mode.exceptions_end_the_program PROPERTIES LABELS dos TIMEOUT 180)
 
 # The launcher: a memory block too small for the program (refused, with the
-# block above it untouched), an environment without strings, and quoted
-# arguments through the same start-up probe.
+# block above it untouched: in 900 paragraphs the start-up probe's .bss clear
+# used to overwrite the next memory control block, in 1152 the benchmark used
+# to hang DOSBox), an environment without strings, and quoted arguments
+# through the same start-up probe.
 add_executable(launcher launcher.cpp)
 target_link_libraries(launcher PRIVATE gfx13::small)
 gfx13_dos_program(launcher NAME LAUNCH.COM)
@@ -72,7 +74,7 @@ get_target_property(fpsbench_name fpsbench-l86 GFX13_DOS_NAME)
 set(start_up_report "constructed\nmain: 0 non-zero bytes in .bss\nargv\\[0\\] C:/STARTUP.COM\n")
 add_test(NAME dos.real_mode.start_up_in_a_small_block_and_without_environment
   COMMAND ${CMAKE_COMMAND} "-DFILES=${launcher};${start_up_probe};${fpsbench}" -DSTEPS=4
-          "-DSTEP1=LAUNCH.COM small 1152 STARTUP.COM" -DSTATUS1=0
+          "-DSTEP1=LAUNCH.COM small 900 STARTUP.COM" -DSTATUS1=0
           "-DOUTPUT1=^Not enough memory for this program.\nchild exit status 1\nthe next memory control block is intact\n$"
           "-DSTEP2=LAUNCH.COM small 1152 ${fpsbench_name}" -DSTATUS2=0
           "-DOUTPUT2=^Not enough memory for this program.\nchild exit status 1\nthe next memory control block is intact\n$"
