@@ -110,23 +110,30 @@ real_mode_exceptions_install:
     popal
     retl
 
-# DS may be anything here (a DOS abort): every access names CS.
+# DS may be anything here (a DOS abort): every access names CS. The vectors
+# are written straight into the table with interrupts off, not through int 21h
+# 25h: inside a critical-error handler DOS takes no call above 0Ch.
     .globl real_mode_exceptions_remove
 real_mode_exceptions_remove:
     pushal
-    push %ds
+    push %es
+    pushf
+    cli
     cmpb $0, %cs:exceptions_installed
     je 2f
     movb $0, %cs:exceptions_installed
+    xor %ax, %ax
+    mov %ax, %es
     mov $exception_hooks, %si
-1:  mov %cs:HOOK_VECTOR(%si), %al
-    lds %cs:HOOK_SAVED(%si), %dx
-    mov $)" GFX13_ASM_VALUE(DOS_SET_VECTOR) R"(, %ah
-    int $)" GFX13_ASM_VALUE(INT_DOS) R"(
+1:  movzbw %cs:HOOK_VECTOR(%si), %di
+    shl $2, %di
+    mov %cs:HOOK_SAVED(%si), %eax
+    mov %eax, %es:(%di)
     add $HOOK_SIZE, %si
     cmp $exception_hooks_end, %si
     jb 1b
-2:  pop %ds
+2:  popf
+    pop %es
     popal
     retl
 

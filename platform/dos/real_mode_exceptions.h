@@ -27,8 +27,8 @@ extern "C" {
 
 /* Saves each vector through int 21h 35h and sets it through 25h. */
 void real_mode_exceptions_install(void);
-/* Puts the saved vectors back; nothing where none are installed, so every exit
- * path may call it. */
+/* Puts the saved vectors back into the vector table; nothing where none are
+ * installed, so every exit path may call it. */
 void real_mode_exceptions_remove(void);
 
 #ifdef __cplusplus
