@@ -29,7 +29,7 @@ _start:
     cld
     mov )" GFX13_ASM_VALUE(PSP_MEMORY_TOP) R"(, %ax
     mov %cs, %bx
-    sub %bx, %ax
+    sub %bx, %ax                    # the block's paragraphs, the PSP's included
     mov %ax, %bx
     mov $4, %cl
     shl %cl, %bx
@@ -38,9 +38,9 @@ _start:
     mov %bx, %sp
     mov $dos_memory_refusal, %dx
     jmp dos_refuse
-2:  cmp $0x1000, %ax
+2:  cmp $0x1000, %ax              # paragraphs in 64 KB: below, DOS's SP may lie past the block
     jae 3f
-    mov %bx, %sp
+    mov %bx, %sp                    # the stack at the block's top
 3:  call cpu_probe_flags
     call cpu_older_than_386
     jnc 1f
