@@ -66,6 +66,8 @@ exception_hooks:
     HOOK 0x07, exception_0x07, name_no_coprocessor
     HOOK 0x0C, exception_0x0C, name_stack
     HOOK 0x0D, exception_0x0D, name_protection
+    HOOK 0x20, dos_end, 0
+    HOOK 0x21, dos_call, 0
     HOOK 0x23, dos_break, 0
     HOOK 0x24, dos_critical_error, 0
 exception_hooks_end:
@@ -143,6 +145,34 @@ real_mode_exceptions_remove:
     FAULT 0x07
     FAULT_OR_IRQ 0x0C, 4
     FAULT_OR_IRQ 0x0D, 5
+
+# The program ending itself through DOS (int 20h, int 21h AH = 00h or 4Ch)
+# past the start-up's exit: the vectors go back first. Only calls from the
+# program's own code segment count; a program it started runs under these
+# hooks too, and its end is its own.
+.macro FROM_THIS_PROGRAM not_ours
+    push %bp
+    mov %sp, %bp
+    push %ax
+    mov %cs, %ax
+    cmp 4(%bp), %ax
+    pop %ax
+    pop %bp
+    jne \not_ours
+.endm
+dos_end:
+    FROM_THIS_PROGRAM 1f
+    calll real_mode_exceptions_remove
+1:  ljmpw *%cs:hook_0x20 + HOOK_SAVED
+
+dos_call:
+    cmp $)" GFX13_ASM_VALUE(DOS_EXIT) R"(, %ah
+    je 1f
+    test %ah, %ah
+    jnz 2f
+1:  FROM_THIS_PROGRAM 2f
+    calll real_mode_exceptions_remove
+2:  ljmpw *%cs:hook_0x21 + HOOK_SAVED
 
 # Ctrl-C: DOS's handler found at start decides; should it end the program, the
 # vectors are back already. (Should it go on, the program runs on without

@@ -14,8 +14,9 @@
  * the start-up leaves x87 exceptions masked), 01h, 03h and 04h (traps, not
  * faults) and 08h (the timer; no double fault in real mode).
  *
- * DOS's Ctrl-C (23h) and critical-error (24h) aborts end the program without
- * its own exit: both are hooked so that the vectors are given back first. */
+ * DOS's Ctrl-C (23h) and critical-error (24h) aborts and the program's own
+ * calls of DOS's exits (int 20h, int 21h AH = 00h and 4Ch) end it without the
+ * start-up's exit: all are hooked so that the vectors are given back first. */
 #ifndef GFX13_PLATFORM_DOS_REAL_MODE_EXCEPTIONS_H
 #define GFX13_PLATFORM_DOS_REAL_MODE_EXCEPTIONS_H
 

@@ -35,7 +35,7 @@ gfx13_dos_test(int.programs_hold_no_x87_instruction ${CMAKE_COMMAND} -DOBJDUMP=$
 
 # CPU exceptions: the message with the faulting CS:IP the program announced and
 # exit status 255 (vector 0Dh too, which IRQ 5 shares); then, in the same
-# session, a program that does not fault,
+# session, a program that does not fault, one that ends through DOS itself,
 # the vector table as the first run found it, and another program.
 add_executable(real_mode_fault real_mode_fault.cpp)
 target_link_libraries(real_mode_fault PRIVATE gfx13::small)
@@ -45,7 +45,7 @@ get_target_property(memreport memreport-int GFX13_DOS_PROGRAM)
 get_target_property(memreport_name memreport-int GFX13_DOS_NAME)
 set(fault_address "faulting instruction at ([0-9A-F]+:[0-9A-F]+)\nCPU exception: ")
 add_test(NAME dos.real_mode.exceptions_end_the_program
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${fault_program};${memreport}" -DSTEPS=7
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fault_program};${memreport}" -DSTEPS=8
           "-DSTEP1=RMFAULT.COM vectors" "-DOUTPUT1=^(.. [0-9A-F]+:[0-9A-F]+\n)+no fault\n$" -DSTATUS1=0
           "-DSTEP2=RMFAULT.COM divide" -DSTATUS2=255 -DSAME_GROUPS2=1
           "-DOUTPUT2=^${fault_address}divide error \\(exception 00h\\) at ([0-9A-F]+:[0-9A-F]+)\n$"
@@ -54,8 +54,9 @@ add_test(NAME dos.real_mode.exceptions_end_the_program
           "-DSTEP4=RMFAULT.COM shared" -DSTATUS4=255 -DSAME_GROUPS4=1
           "-DOUTPUT4=^${fault_address}general protection fault \\(exception 0Dh\\) at ([0-9A-F]+:[0-9A-F]+)\n$"
           -DSTEP5=RMFAULT.COM "-DOUTPUT5=^no fault\n$" -DSTATUS5=0
-          "-DSTEP6=RMFAULT.COM vectors" "-DOUTPUT6=no fault" -DSAME_AS6=1 -DSTATUS6=0
-          -DSTEP7=${memreport_name} "-DOUTPUT7=^256 pages of 64 Kilobyte Segments\n$" -DSTATUS7=0
+          "-DSTEP6=RMFAULT.COM exit" "-DOUTPUT6=^$" -DSTATUS6=7
+          "-DSTEP7=RMFAULT.COM vectors" "-DOUTPUT7=no fault" -DSAME_AS7=1 -DSTATUS7=0
+          -DSTEP8=${memreport_name} "-DOUTPUT8=^256 pages of 64 Kilobyte Segments\n$" -DSTATUS8=0
           -P ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_session.cmake)
 set_tests_properties(dos.real_mode.exceptions_end_the_program PROPERTIES LABELS dos TIMEOUT 180)
 

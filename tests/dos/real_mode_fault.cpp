@@ -3,9 +3,11 @@
 // raises vector 0Dh with IRQ 5 not in service (as a software interrupt, since
 // DOSBox raises no fault on a segment wrap), which must be taken for the
 // exception. Before the fault it prints the CS:IP the message must name (for
-// "shared" the instruction after the int, as the CPU pushes it). "vectors" gives back the start-up's vectors and prints what the
-// vector table then holds for each vector the start-up takes: the same in
-// every run of a session unless a run left its own behind.
+// "shared" the instruction after the int, as the CPU pushes it). "exit"
+// ends through int 21h AH = 4Ch itself, with status 7, past the start-up.
+// "vectors" gives back the start-up's vectors and prints what the vector
+// table then holds for each vector the start-up takes: the same in every run
+// of a session unless a run left its own behind.
 #include <stdint.h>
 
 #include "platform/dos/real_mode_exceptions.h"
@@ -52,9 +54,14 @@ void announce(const char* where) {
                  "nop" : : : "memory");
 }
 
+[[noreturn]] void exit_through_dos() {
+    asm volatile("int $0x21" : : "a"(uint32_t(0x4C07)) : "memory");
+    __builtin_unreachable();
+}
+
 void print_vectors() {
     real_mode_exceptions_remove();
-    const uint8_t taken[] = {0x00, 0x05, 0x06, 0x07, 0x0C, 0x0D, 0x23, 0x24};
+    const uint8_t taken[] = {0x00, 0x05, 0x06, 0x07, 0x0C, 0x0D, 0x20, 0x21, 0x23, 0x24};
     for (uint8_t v : taken) {
         print_hex(v, 2);
         print(" ");
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && is(argv[1], "divide")) divide_by_zero();
     if (argc == 2 && is(argv[1], "opcode")) undefined_instruction();
     if (argc == 2 && is(argv[1], "shared")) shared_vector();
+    if (argc == 2 && is(argv[1], "exit")) exit_through_dos();
     if (argc == 2 && is(argv[1], "vectors")) print_vectors();
     print("no fault\r\n");
     return 0;
