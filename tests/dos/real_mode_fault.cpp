@@ -1,8 +1,8 @@
 // Ends in a CPU exception in real mode, chosen by its argument: "divide"
 // divides by zero, "opcode" executes an undefined instruction, "shared"
-// raises vector 0Dh with IRQ 5 not in service (as a software interrupt, since
-// DOSBox raises no fault on a segment wrap), which must be taken for the
-// exception. Before the fault it prints the CS:IP the message must name (for
+// raises vector 0Dh with IRQ 5 not in service (as a software interrupt, so
+// that the case does not hang on whether the emulator faults a segment wrap),
+// which must be taken for the exception. Before the fault it prints the CS:IP the message must name (for
 // "shared" the instruction after the int, as the CPU pushes it). "exit"
 // ends through int 21h AH = 4Ch itself, with status 7, past the start-up.
 // "vectors" gives back the start-up's vectors and prints what the vector
