@@ -1,4 +1,13 @@
-include(${CMAKE_CURRENT_LIST_DIR}/gfx13_dpmi_host.cmake)
+if(GFX13_PLATFORM STREQUAL "dos")
+  include(${CMAKE_CURRENT_LIST_DIR}/gfx13_dpmi_host.cmake)
+endif()
+
+# Global, since a client calls gfx13_dos_program() from its own directories.
+# A build without a build type still gets the library's optimisation, on the
+# libraries (targets/) and on the programs made here.
+set_property(GLOBAL PROPERTY GFX13_DEFAULT_OPTIMISATION "$<$<STREQUAL:$<CONFIG>,>:-O2>")
+# What a DOS program's C++ has not (the DOS toolchains build everything so).
+set_property(GLOBAL PROPERTY GFX13_DOS_LANGUAGE_RULES -fno-exceptions -fno-rtti)
 
 # gfx13_dos_program(<executable> [TARGET <key>] [NAME <file>] [DESTINATION <dir>] [STARTUP <object library>])
 #
@@ -8,6 +17,20 @@ include(${CMAKE_CURRENT_LIST_DIR}/gfx13_dpmi_host.cmake)
 # DESTINATION say otherwise. The target is found among the executable's
 # libraries (gfx13::large, ...) unless TARGET names it. STARTUP replaces the
 # target's start-up by another object library (with a GFX13_LINKER_SCRIPT).
+#
+# On the host the executable stays a host program, compiled under the DOS
+# program's language rules (no exceptions, no RTTI), so that what would not
+# build for DOS does not build here either. On both, a file name DOS cannot
+# hold (8.3: up to eight characters, a dot, up to three) stops the configure,
+# and without a build type the program gets the library's optimisation.
+function(gfx13_dos_file_name_check executable name)
+  set(c "[A-Za-z0-9_!#$%&'(){}@^`~-]")
+  if(NOT name MATCHES "^${c}${c}?${c}?${c}?${c}?${c}?${c}?${c}?\\.${c}${c}?${c}?$")
+    message(FATAL_ERROR "gfx13_dos_program(${executable}): '${name}' is not a DOS file name (8.3: up to eight "
+                        "letters, digits or _!#$%&'(){}@^`~-, a dot, up to three more); name it with NAME <FILE.COM>")
+  endif()
+endfunction()
+
 function(gfx13_dos_program executable)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "TARGET;NAME;DESTINATION;STARTUP" "")
   if(NOT arg_TARGET)
@@ -22,7 +45,18 @@ function(gfx13_dos_program executable)
     endif()
   endif()
   if(NOT TARGET gfx13_${arg_TARGET})
-    message(FATAL_ERROR "gfx13_dos_program(${executable}): this DOS build has no gfx13 target '${arg_TARGET}'")
+    message(FATAL_ERROR "gfx13_dos_program(${executable}): this build has no gfx13 target '${arg_TARGET}'")
+  endif()
+  if(NOT arg_NAME)
+    set(arg_NAME ${executable}.com)
+  endif()
+  gfx13_dos_file_name_check(${executable} ${arg_NAME})
+  get_property(optimisation GLOBAL PROPERTY GFX13_DEFAULT_OPTIMISATION)
+  target_compile_options(${executable} PRIVATE ${optimisation})
+  if(GFX13_PLATFORM STREQUAL "host")
+    get_property(language_rules GLOBAL PROPERTY GFX13_DOS_LANGUAGE_RULES)
+    target_compile_options(${executable} PRIVATE ${language_rules})
+    return()
   endif()
   get_target_property(startup gfx13_${arg_TARGET} GFX13_DOS_STARTUP)
   if(arg_STARTUP)
@@ -34,9 +68,6 @@ function(gfx13_dos_program executable)
   target_link_options(${executable} PRIVATE -T ${script})
   set_property(TARGET ${executable} APPEND PROPERTY LINK_DEPENDS ${script})
 
-  if(NOT arg_NAME)
-    set(arg_NAME ${executable}.com)
-  endif()
   if(arg_DESTINATION)
     set(program ${arg_DESTINATION}/${arg_NAME})
   else()

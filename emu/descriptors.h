@@ -1,5 +1,8 @@
-// The DPMI host's local descriptor table: data descriptors with a base and a
-// limit, handed out as selectors and checked on every access through them.
+// The DPMI host's descriptors: data descriptors with a base and a limit,
+// handed out as selectors and checked on every access through them. They are
+// numbered as the DOS host numbers them: 16 descriptors to hand out, selectors
+// 38h, 40h, ... (table index 7 on, privilege 0), after the host's own and the
+// program's code (28h) and data (30h).
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,14 +19,17 @@ struct Descriptor {
 
 class DescriptorTable {
 public:
-    static constexpr unsigned kEntries = 64;
+    static constexpr unsigned kFirstSlot = 7;
+    static constexpr unsigned kSlots = 16;
 
     void reset();
 
     // The host may be told to refuse, as a host with no free descriptor does.
     void refuse_allocations(bool refuse) { refuse_ = refuse; }
 
-    std::optional<uint16_t> allocate();  // a present read/write data descriptor, base 0, limit 0
+    // `count` consecutive present read/write data descriptors, base 0, limit 0;
+    // the first one's selector.
+    std::optional<uint16_t> allocate(unsigned count = 1);
     bool free(uint16_t selector);
     bool set_limit(uint16_t selector, uint32_t limit);
     bool set_base(uint16_t selector, uint32_t base);
@@ -34,11 +40,10 @@ public:
 
 private:
     Descriptor* entry(uint16_t selector);
-    std::array<Descriptor, kEntries> entries_{};
+    std::array<Descriptor, kSlots> slots_{};
     bool refuse_ = false;
 };
 
-// Selectors name LDT entries with requested privilege 3, as DPMI clients see them.
-constexpr uint16_t selector_of(unsigned index) { return uint16_t(index << 3 | 7); }
+constexpr uint16_t selector_of(unsigned slot) { return uint16_t((DescriptorTable::kFirstSlot + slot) << 3); }
 
 }  // namespace emu

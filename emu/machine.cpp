@@ -54,11 +54,14 @@ void Machine::interrupt(uint8_t number, Registers& r) {
     trace.interrupt(number, in, r);
 }
 
-void Machine::simulate_real_mode_interrupt(const Registers& call, Registers& structure) {
+Registers Machine::simulate_real_mode_interrupt(const Registers& call, Registers& structure) {
     Registers out = call;
-    interrupt(call.bl(), structure);
-    out.set_carry(false);
+    if (dpmi.accepts_simulation(call, out)) {
+        interrupt(call.bl(), structure);
+        out.set_carry(false);
+    }
     trace.interrupt(INT_DPMI, call, out);
+    return out;
 }
 
 std::vector<DacColour> Machine::display() const {

@@ -44,8 +44,10 @@ public:
     // interrupt number in BL, the flags in BH and the count of stack words to
     // copy in CX; `structure` is the real-mode register structure the client's
     // ES:EDI points at. The interrupt is reflected to real mode with it. This
-    // host has no protected-mode stack to copy words from, so CX is not used.
-    void simulate_real_mode_interrupt(const Registers& call, Registers& structure);
+    // host has no protected-mode stack to copy words from: CX is only checked
+    // against the most the DOS host copies, and a larger count is refused.
+    // Returns the call's own registers as the host leaves them (carry, AX).
+    Registers simulate_real_mode_interrupt(const Registers& call, Registers& structure);
 
     // One observer at a time, or none (nullptr). It stays through reset():
     // whoever looks at the machine is not part of it.

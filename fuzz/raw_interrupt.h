@@ -32,9 +32,11 @@ inline RawCall raw_interrupt(uint8_t number, FuzzedDataProvider& in) {
         r.edi = in.ConsumeIntegral<uint32_t>();
         r.flags = in.ConsumeIntegral<uint16_t>();
         const RawCall call{number, r.ax(), r.bx(), r.cx(), r.dx()};
-        // Freeing linear_selector or changing its limit takes the frame away
-        // from the library: a fault the program asked for, not one to find.
-        const bool touches_frame_selector = (r.ax() == DPMI_FREE_DESCRIPTOR || r.ax() == DPMI_SET_SEGMENT_LIMIT) &&
+        // Freeing linear_selector or changing its limit or base takes the
+        // frame away from the library: a fault the program asked for, not one
+        // to find.
+        const bool touches_frame_selector = (r.ax() == DPMI_FREE_DESCRIPTOR || r.ax() == DPMI_SET_SEGMENT_LIMIT ||
+                                             r.ax() == DPMI_SET_SEGMENT_BASE) &&
                                             (r.bx() >> 3) == (linear_selector >> 3);
         if (!touches_frame_selector) emu::machine().interrupt(INT_DPMI, r);
         return call;

@@ -63,7 +63,7 @@ TEST_F(EmuTest, WatchSeesStoresThatTouchItsRange) {
 TEST_F(EmuTest, DescriptorsAreAllocatedFreedAndRefused) {
     const auto sel = m.descriptors.allocate();
     ASSERT_TRUE(sel);
-    EXPECT_EQ(*sel & 7, 7);
+    EXPECT_EQ(*sel, 0x38);  // numbered as the DOS host numbers its first
     const emu::Descriptor* d = m.descriptors.find(*sel);
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->base, 0u);

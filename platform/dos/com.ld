@@ -32,5 +32,8 @@ SECTIONS
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) }
 }
 
-/* At least 8 KB of the segment stay for the stack. */
-ASSERT(__bss_end <= 0xE000, "the program does not fit one 64 KB segment with its stack")
+/* At least 8 KB of the segment stay for the stack. The start-up refuses a
+ * memory block of fewer paragraphs than the program and that stack need. */
+__stack_reserve = 0x2000;
+__program_paragraphs = (__bss_end + __stack_reserve + 15) >> 4;
+ASSERT(__bss_end <= 0x10000 - __stack_reserve, "the program does not fit one 64 KB segment with its stack")

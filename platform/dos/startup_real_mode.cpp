@@ -1,16 +1,22 @@
 // The start-up of a real-mode DOS program (.COM: CS = DS = ES = SS = the
-// program segment prefix, IP = 100h). In 8086 code it checks the processor and
-// refuses anything older than an 80386 with a message and exit status 1. Then
-// it clears .bss, the upper half of ESP (the compiler's code addresses the
-// stack through ESP) and the FPU, and enters the program: constructors, the
-// arguments from the command tail, main, the exit handlers and the static
-// objects' destructors, and main's result as the exit status.
+// program segment prefix, IP = 100h). In 8086 code it first checks that the
+// memory block DOS gave the program holds its .bss and stack (DOS may have
+// put the stack past the block's end: nothing is pushed before this), then
+// checks the processor and refuses anything older than an 80386; each refusal
+// is a message and exit status 1. Then it clears .bss and the upper half of
+// ESP (the compiler's code addresses the stack through ESP), takes the
+// floating-point step of its target (fpu_check.h), hooks the CPU exceptions
+// and enters the program: constructors, the arguments from the command tail,
+// main, the exit handlers and the static objects' destructors, and main's
+// result as the exit status.
 #include <stdint.h>
 
 #include "platform/dos/asm_text.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/cpu_check.h"
 #include "platform/dos/exit_handlers.h"
+#include "platform/dos/fpu_check.h"
+#include "platform/dos/real_mode_exceptions.h"
 #include "platform/dos/segment_access.h"
 #include "platform/pc_constants.h"
 
@@ -21,10 +27,25 @@ __asm__(R"(
     .globl _start
 _start:
     cld
-    call cpu_probe_flags
+    mov )" GFX13_ASM_VALUE(PSP_MEMORY_TOP) R"(, %ax
+    mov %cs, %bx
+    sub %bx, %ax                    # the block's paragraphs, the PSP's included
+    mov %ax, %bx
+    mov $4, %cl
+    shl %cl, %bx
+    cmp $__program_paragraphs, %ax
+    jae 2f
+    mov %bx, %sp
+    mov $dos_memory_refusal, %dx
+    jmp dos_refuse
+2:  cmp $0x1000, %ax              # paragraphs in 64 KB: below, DOS's SP may lie past the block
+    jae 3f
+    mov %bx, %sp                    # the stack at the block's top
+3:  call cpu_probe_flags
     call cpu_older_than_386
     jnc 1f
     mov $dos_cpu_refusal, %dx
+dos_refuse:
     mov $()" GFX13_ASM_VALUE(DOS_PRINT_STRING) R"( << 8), %ax
     int $)" GFX13_ASM_VALUE(INT_DOS) R"(
     mov $(()" GFX13_ASM_VALUE(DOS_EXIT) R"( << 8) | 1), %ax
@@ -35,10 +56,14 @@ _start:
     xor %al, %al
     rep stosb
     movzwl %sp, %esp
-    fninit
+    call fpu_prepare
+    jc dos_refuse
+    calll real_mode_exceptions_install
     calll dos_start
 dos_cpu_refusal:
     .ascii "This program needs an 80386 or later processor.\r\n$"
+dos_memory_refusal:
+    .ascii "Not enough memory for this program.\r\n$"
     .text
     .code16gcc
 )");
@@ -59,6 +84,7 @@ void program_path(uint16_t psp, char* path, unsigned capacity) {
 }
 
 [[noreturn]] void dos_exit(int status) {
+    real_mode_exceptions_remove();
     __asm__ __volatile__("int %[dos]" : : [dos] "i"(INT_DOS), "a"(uint32_t((DOS_EXIT << 8) | (status & 0xFF))));
     __builtin_unreachable();
 }

@@ -23,6 +23,10 @@ static emu::Registers dpmi(uint16_t function, uint16_t bx = 0, uint16_t cx = 0, 
 }
 
 void target_start() {
+    // As the DOS host does, a freed selector does not stay in FS.
+    emu::machine().dpmi.on_free([](uint16_t selector) {
+        if ((fs.selector & ~3u) == selector) fs = {0, false, 0, 0};
+    });
     load_fs(0);
     linear_selector = 0;
     const emu::Registers r = dpmi(DPMI_ALLOCATE_DESCRIPTORS, 0, 1);

@@ -1,7 +1,7 @@
-// Calls the DPMI host's int 31h functions with good and bad arguments and
-// prints what came back: the carry flag, the error code, and what the
-// descriptors hold afterwards. dpmi_functions.expected holds what the DPMI
-// standard says each line must be.
+// The DPMI host's int 31h table (tests/dpmi_function_table.h) against the DOS
+// host; with the argument "real", the real-mode calls that only a DOS host can
+// make: a handler of our own reading the stack words 0300h copied, and a plain
+// software interrupt going to its real-mode handler (dpmi_real_mode_calls.expected).
 #include <stdint.h>
 
 #include "platform/dos/pm32/conventional_memory.h"
@@ -9,6 +9,7 @@
 #include "platform/pc_constants.h"
 #include "platform/targets/pm32.h"
 #include "tests/dos/dpmi_print.h"
+#include "tests/dpmi_function_table.h"
 
 using dpmi_test::print;
 using dpmi_test::print_hex;
@@ -16,10 +17,6 @@ using dpmi_test::print_hex;
 namespace {
 
 constexpr uint32_t kBiosTickCount = 0x46C;
-constexpr uint16_t kProgramCode = 0x28;  // the host's descriptors of the program itself
-constexpr uint16_t kProgramData = 0x30;
-constexpr uint16_t kFreeSlots = 15;      // the host has 16; linear_selector holds one
-
 void show(const char* label, const dpmi::result& r) {
     print(label);
     print(r.failed ? ": carry 1, error " : ": carry 0");
@@ -31,13 +28,6 @@ uint32_t limit_of(uint16_t selector) {
     uint32_t limit = 0;
     asm("lsl %w1, %0" : "+r"(limit) : "r"(selector) : "cc");
     return limit;
-}
-
-void show_limit(const char* label, uint16_t selector) {
-    print(label);
-    print(": limit ");
-    print_hex(limit_of(selector), 8);
-    print("\r\n");
 }
 
 void load_fs(uint16_t selector) { asm volatile("movw %w0, %%fs" : : "r"(selector)); }
@@ -53,67 +43,6 @@ uint32_t peekl(uint16_t selector, uint32_t offset) {
 }
 void pokel(uint16_t selector, uint32_t offset, uint32_t value) {
     asm volatile("movw %w0, %%gs\n\tmovl %2, %%gs:(%1)" : : "r"(selector), "r"(offset), "r"(value) : "memory");
-}
-
-void allocation() {
-    show("0000h count 0", dpmi::allocate_descriptors(0));
-    const dpmi::result all = dpmi::allocate_descriptors(kFreeSlots);
-    show("0000h count 15", all);
-    show("0000h count 1 with none left", dpmi::allocate_descriptors(1));
-    for (uint16_t i = 0; i < kFreeSlots; ++i) dpmi::free_descriptor(uint16_t(all.ax + 8 * i));
-    const dpmi::result three = dpmi::allocate_descriptors(3);
-    show("0000h count 3", three);
-    bool fresh = true;
-    for (uint16_t i = 0; i < 3; ++i) {
-        const uint16_t s = uint16_t(three.ax + 8 * i);
-        const dpmi::result base = dpmi::get_segment_base(s);
-        fresh = fresh && !base.failed && base.cx == 0 && base.dx == 0 && limit_of(s) == 0;
-        dpmi::free_descriptor(s);
-    }
-    print(fresh ? "0000h count 3: three consecutive selectors, base 0, limit 0\r\n"
-                : "0000h count 3: not three fresh consecutive selectors\r\n");
-}
-
-void limits_and_bases(uint16_t s) {
-    show("0008h limit 0000FFFF", dpmi::set_segment_limit(s, 0xFFFF));
-    show_limit("0008h limit 0000FFFF", s);
-    show("0008h limit 00100FFF", dpmi::set_segment_limit(s, 0x100FFF));
-    show_limit("0008h limit 00100FFF", s);
-    show("0008h limit 00100000", dpmi::set_segment_limit(s, 0x100000));
-    show_limit("0008h limit 00100000", s);
-    show("0008h limit FFFFFFFF", dpmi::set_segment_limit(s, 0xFFFFFFFFu));
-    show_limit("0008h limit FFFFFFFF", s);
-    show("0008h selector 0000", dpmi::set_segment_limit(0, 0xFFFF));
-    show("0008h program code selector", dpmi::set_segment_limit(kProgramCode, 0xFFFF));
-    show("0007h base 000A0000 under limit FFFFFFFF", dpmi::call(DPMI_SET_SEGMENT_BASE, s, 0x000A, 0x0000));
-    dpmi::set_segment_limit(s, 0xFFFF);
-    show("0007h base 000A0000 under limit 0000FFFF", dpmi::call(DPMI_SET_SEGMENT_BASE, s, 0x000A, 0x0000));
-    const dpmi::result base = dpmi::get_segment_base(s);
-    show("0006h", base);
-    print("0006h: base ");
-    print_hex(uint32_t(base.cx) << 16 | base.dx, 8);
-    print("\r\n");
-    pokel(s, 0x10, 0x12345678);
-    print(peekl(linear_selector, 0xA0010) == 0x12345678 ? "0007h: the segment starts at A0000h\r\n"
-                                                          : "0007h: the segment does not start at A0000h\r\n");
-    show("0006h selector 0000", dpmi::get_segment_base(0));
-    const dpmi::result own = dpmi::get_segment_base(kProgramData);
-    print(!own.failed && (uint32_t(own.cx) << 16 | own.dx) < 0xA0000 && (own.dx & 15) == 0
-              ? "0006h program data: in conventional memory, on a paragraph\r\n"
-              : "0006h program data: not in conventional memory on a paragraph\r\n");
-}
-
-void freeing(uint16_t s) {
-    load_fs(s);
-    show("0001h selector held in FS", dpmi::free_descriptor(s));
-    print("0001h: FS afterwards ");
-    print_hex(read_fs(), 4);
-    print("\r\n");
-    show("0001h the same selector again", dpmi::free_descriptor(s));
-    show("0001h selector 0000", dpmi::free_descriptor(0));
-    show("0001h program data selector", dpmi::free_descriptor(kProgramData));
-    show("0001h selector with privilege 3", dpmi::free_descriptor(uint16_t(linear_selector | 3)));
-    show("0008h freed selector", dpmi::set_segment_limit(s, 0xFFFF));
 }
 
 // 0300h with words from the protected-mode stack: a real-mode handler of our
@@ -144,9 +73,6 @@ void stack_words() {
     print(" and ");
     print_hex(regs.ebx & 0xFFFF, 4);
     print("\r\n");
-    a = DPMI_SIMULATE_REAL_MODE_INTERRUPT, b = kVector, c = 65;
-    asm volatile("int $0x31" : "+a"(a), "+b"(b), "+c"(c), "=@ccc"(carry) : "D"(&regs) : "memory");
-    show("0300h with 65 stack words", {carry, uint16_t(a), 0, 0});
     pokel(linear_selector, entry, saved);
 }
 
@@ -170,13 +96,34 @@ void real_mode_calls() {
 
 }  // namespace
 
-int main() {
-    allocation();
-    const dpmi::result s = dpmi::allocate_descriptors(1);
-    limits_and_bases(s.ax);
-    freeing(s.ax);
-    real_mode_calls();
-    show("0100h (not served)", dpmi::call(0x0100, 0, 0x10));
-    show("AAAAh (no such function)", dpmi::call(0xAAAA));
+// The DOS host as the table reaches it.
+struct dos_host {
+    dpmi_table::result call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
+        const dpmi::result r = dpmi::call(ax, bx, cx, dx);
+        return {r.failed, r.ax, r.cx, r.dx};
+    }
+    dpmi_table::result simulate(uint8_t vector, uint16_t stack_words) {
+        rm_call_regs regs{};
+        uint32_t a = DPMI_SIMULATE_REAL_MODE_INTERRUPT, b = vector, c = stack_words;
+        bool carry;
+        asm volatile("int $0x31" : "+a"(a), "+b"(b), "+c"(c), "=@ccc"(carry) : "D"(&regs) : "memory");
+        return {carry, uint16_t(a), 0, 0};
+    }
+    uint32_t limit_of(uint16_t selector) { return ::limit_of(selector); }
+    uint32_t peekl(uint16_t selector, uint32_t offset) { return ::peekl(selector, offset); }
+    void pokel(uint16_t selector, uint32_t offset, uint32_t value) { ::pokel(selector, offset, value); }
+    void load_fs(uint16_t selector) { ::load_fs(selector); }
+    uint16_t read_fs() { return ::read_fs(); }
+    uint16_t linear_selector() { return ::linear_selector; }
+    void print(const char* text) { dpmi_test::print(text); }
+};
+
+int main(int argc, char**) {
+    if (argc == 2) {
+        real_mode_calls();
+        return 0;
+    }
+    dos_host host;
+    dpmi_table::run(host);
     return 0;
 }

@@ -4,11 +4,11 @@
 #
 #   cmake -DFILES=<files to copy to C:\> -DSTEPS=<n> [-DCYCLES=<setting>] [-DMEMSIZE=<MB>]
 #         [-DTIMEOUT=<s>] -DSTEP1=<command line> -DSTATUS1=<exit status>
-#         (-DOUTPUT1=<regex> [-DSAME_GROUPS1=1] | -DEXPECTED1=<file>) ... -P dpmi_session.cmake
+#         (-DOUTPUT1=<regex> [-DSAME_GROUPS1=1] | -DEXPECTED1=<file>) [-DSAME_AS1=<step>] ... -P dpmi_session.cmake
 #
 # OUTPUTk is matched against the output with CR LF turned into LF; with
 # SAME_GROUPSk its first two groups must be equal text. EXPECTEDk holds the
-# exact output instead.
+# exact output instead. With SAME_ASk the output must also be step SAME_ASk's.
 if(NOT CYCLES)
   set(CYCLES "fixed 20000")
 endif()
@@ -83,6 +83,10 @@ foreach(k RANGE 1 ${STEPS})
     string(APPEND problem "  output does not match ${OUTPUT${k}}\n")
   elseif(SAME_GROUPS${k} AND NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
     string(APPEND problem "  '${CMAKE_MATCH_1}' and '${CMAKE_MATCH_2}' differ\n")
+  endif()
+  set(output${k} "${output}")
+  if(SAME_AS${k} AND NOT output STREQUAL output${SAME_AS${k}})
+    string(APPEND problem "  output differs from step ${SAME_AS${k}}'s:\n${output${SAME_AS${k}}}")
   endif()
   message("step ${k}: ${STEP${k}} (exit status ${status})\n${output}")
   if(problem)

@@ -56,11 +56,13 @@ add_test(NAME dos.pm32.dpmi_selector_probe
           -P ${dpmi_session})
 
 # int 31h with good and bad arguments: carry flags and error codes as the DPMI
-# standard gives them (dpmi_functions.expected).
+# standard gives them (dpmi_functions.expected, which the emulated host must
+# print too), then the real-mode calls only a DOS host makes.
 add_test(NAME dos.pm32.dpmi_functions
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFUNC.COM;${memreport}" -DSTEPS=2
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFUNC.COM;${memreport}" -DSTEPS=3
           -DSTEP1=DPMIFUNC.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_functions.expected -DSTATUS1=0
-          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+          "-DSTEP2=DPMIFUNC.COM real" -DEXPECTED2=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_real_mode_calls.expected -DSTATUS2=0
+          -DSTEP3=${memreport_name} "-DOUTPUT3=${dos_intact_report}" -DSTATUS3=0
           -P ${dpmi_session})
 
 # CPU exceptions end the program with the exception's name, the faulting

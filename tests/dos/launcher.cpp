@@ -1,0 +1,135 @@
+// Starts another program through DOS (int 21h 4B00h) in conditions a command
+// interpreter rarely makes, and reports what it finds afterwards:
+//   LAUNCH small <paragraphs> <program> [arguments]: the child gets a memory
+//       block of about that many paragraphs (a free block between two of this
+//       program's own); afterwards the block above it must be as it was.
+//   LAUNCH noenv <program> [arguments]: the child's environment holds no
+//       strings, only the two NULs that end them.
+// Then prints the child's exit status.
+#include <stdint.h>
+
+#include "platform/dos/segment_access.h"
+#include "tests/dos/dpmi_print.h"
+
+namespace {
+
+using dpmi_test::print;
+using dpmi_test::print_decimal;
+
+constexpr uint16_t kOwnSegmentParagraphs = 0x1000;  // this program's 64 KB
+constexpr uint16_t kPatternBytes = 64;
+
+struct dos_result {
+    bool failed;
+    uint16_t ax, bx;
+};
+
+dos_result dos_call(uint16_t ax, uint16_t bx, uint16_t es = 0) {
+    uint32_t a = ax, b = bx;
+    bool carry;
+    asm volatile("pushw %%es\n\ttestw %w3, %w3\n\tjz 1f\n\tmovw %w3, %%es\n1:\tint $0x21\n\tpopw %%es"
+                 : "+a"(a), "+b"(b), "=@ccc"(carry)
+                 : "r"(uint32_t(es))
+                 : "memory");
+    return {carry, uint16_t(a), uint16_t(b)};
+}
+
+uint16_t own_segment() {
+    uint16_t s;
+    asm("movw %%ds, %0" : "=r"(s));
+    return s;
+}
+
+struct [[gnu::packed]] exec_block {
+    uint16_t environment;
+    uint16_t tail_offset, tail_segment;
+    uint16_t fcb1_offset, fcb1_segment;
+    uint16_t fcb2_offset, fcb2_segment;
+};
+
+char tail[128];
+
+// Runs `program` with the words of argv as its tail; the child's exit status,
+// or -1 where DOS did not start it.
+int run(const char* program, char** words, int count, uint16_t environment) {
+    unsigned n = 0;
+    for (int i = 0; i < count; ++i) {
+        tail[1 + n++] = ' ';
+        for (const char* c = words[i]; *c != 0 && n < 125; ++c) tail[1 + n++] = *c;
+    }
+    tail[0] = char(n);
+    tail[1 + n] = '\r';
+    const uint16_t self = own_segment();
+    static exec_block block;
+    block = {environment, uint16_t(uintptr_t(tail)), self, 0x5C, self, 0x6C, self};
+    uint32_t a = 0x4B00, b = uint32_t(uintptr_t(&block)), d = uint32_t(uintptr_t(program));
+    bool carry;
+    // DOS keeps SS:SP for the parent; every other register may come back changed.
+    asm volatile("pushl %%ebp\n\tpushw %%ds\n\tpushw %%es\n\tint $0x21\n\tpopw %%es\n\tpopw %%ds\n\tpopl %%ebp"
+                 : "+a"(a), "+b"(b), "+d"(d), "=@ccc"(carry)
+                 :
+                 : "ecx", "esi", "edi", "memory");
+    if (carry) return -1;
+    return dos_call(0x4D00, 0).ax & 0xFF;
+}
+
+uint16_t parse(const char* text) {
+    uint16_t value = 0;
+    while (*text >= '0' && *text <= '9') value = uint16_t(value * 10 + (*text++ - '0'));
+    return value;
+}
+
+bool is(const char* a, const char* b) {
+    while (*a != 0 && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
+void report(int status) {
+    if (status < 0) {
+        print("DOS did not start the program\r\n");
+        return;
+    }
+    print("child exit status ");
+    print_decimal(uint32_t(status));
+    print("\r\n");
+}
+
+int small_block(uint16_t paragraphs, char** argv, int argc) {
+    if (dos_call(0x4A00, kOwnSegmentParagraphs, own_segment()).failed) return print("cannot shrink\r\n"), 2;
+    const dos_result gap = dos_call(0x4800, paragraphs);
+    const dos_result largest = dos_call(0x4800, 0xFFFF);
+    const dos_result above = dos_call(0x4800, largest.bx);
+    if (gap.failed || above.failed || dos_call(0x4900, 0, gap.ax).failed) return print("cannot arrange\r\n"), 2;
+    // The block above the gap: its control block and its first bytes.
+    const uint16_t mcb = uint16_t(above.ax - 1);
+    const uint8_t signature = platform::segment_load<uint8_t>(mcb, 0);
+    const uint16_t owner = platform::segment_load<uint16_t>(mcb, 1), size = platform::segment_load<uint16_t>(mcb, 3);
+    for (uint16_t i = 0; i < kPatternBytes; ++i) platform::segment_store<uint8_t>(above.ax, i, uint8_t(0xA5 ^ i));
+
+    report(run(argv[0], argv + 1, argc - 1, 0));  // the environment of this program
+
+    bool intact = platform::segment_load<uint8_t>(mcb, 0) == signature &&
+                  platform::segment_load<uint16_t>(mcb, 1) == owner && platform::segment_load<uint16_t>(mcb, 3) == size;
+    for (uint16_t i = 0; i < kPatternBytes; ++i)
+        intact = intact && platform::segment_load<uint8_t>(above.ax, i) == uint8_t(0xA5 ^ i);
+    print(intact ? "the next memory control block is intact\r\n" : "the next memory control block was overwritten\r\n");
+    return 0;
+}
+
+int no_environment(char** argv, int argc) {
+    if (dos_call(0x4A00, kOwnSegmentParagraphs, own_segment()).failed) return print("cannot shrink\r\n"), 2;
+    const dos_result environment = dos_call(0x4800, 1);
+    if (environment.failed) return print("cannot arrange\r\n"), 2;
+    platform::segment_store<uint16_t>(environment.ax, 0, 0);
+    report(run(argv[0], argv + 1, argc - 1, environment.ax));
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 4 && is(argv[1], "small")) return small_block(parse(argv[2]), argv + 3, argc - 3);
+    if (argc >= 3 && is(argv[1], "noenv")) return no_environment(argv + 2, argc - 2);
+    print("usage: LAUNCH small <paragraphs> <program> [arguments] | noenv <program> [arguments]\r\n");
+    return 2;
+}
