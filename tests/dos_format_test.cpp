@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "platform/dos/format.h"
+#include "platform/format/format.h"
 
 namespace {
 
