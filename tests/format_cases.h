@@ -53,7 +53,12 @@ void lengths(Visit&& visit) {
             const spec h = make(layout[0], layout[1], layout[2], "h", conversion);
             for (int value : {0, 32767, -32768, 65535, 70000, -1}) visit(h.text, value);
             const spec l = make(layout[0], layout[1], layout[2], "l", conversion);
-            for (long value : {0L, 1L, -1L, 2147483647L, -2147483647L - 1, 65536L}) visit(l.text, value);
+            if (conversion == 'd') {
+                for (long value : {0L, 1L, -1L, 2147483647L, -2147483647L - 1, 65536L}) visit(l.text, value);
+            } else {  // within 32 bits: the width of long on DOS
+                for (unsigned long value : {0UL, 1UL, 65536UL, 2147483647UL, 2147483648UL, 4294967295UL})
+                    visit(l.text, value);
+            }
             const spec ll = make(layout[0], layout[1], layout[2], "ll", conversion);
             for (long long value : {0LL, -1LL, LLONG_MIN, LLONG_MAX, 4294967296LL, 1000000000000LL, -999999999999999999LL})
                 visit(ll.text, value);
