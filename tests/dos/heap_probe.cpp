@@ -2,8 +2,9 @@
 // forms, a class with a virtual destructor, alignment, exhaustion and reuse.
 // Every line states a fact that holds on DOS and on the host alike, so the
 // DOS program and its host build print the same. With the argument
-// "exhaust" it allocates with plain new until there is no memory, which ends
-// a DOS program with a message and exit status 255.
+// "exhaust" it allocates with plain new until there is no memory, with
+// "free_twice" it frees a block twice: either ends a DOS program with a
+// message and exit status 255.
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -136,6 +137,15 @@ int main(int argc, char** argv) {
             p[0] = 1;
             console_printf("block %u\n", n);
         }
+    }
+    if (argc > 1 && strcmp(argv[1], "free_twice") == 0) {
+        errors_to_output();
+        void* p = malloc(10);
+        free(p);
+        console_printf("freed once\n");
+        free(p);
+        console_printf("freed twice\n");
+        return 0;
     }
     malloc_family();
     new_and_delete();
