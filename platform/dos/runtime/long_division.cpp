@@ -19,7 +19,8 @@ unsigned leading_zeros(uint32_t x) {
     return n;
 }
 
-uint64_t unsigned_divide(uint64_t dividend, uint64_t divisor, uint64_t* remainder) {
+// Out of line: the six entry points share one copy.
+[[gnu::noinline]] uint64_t unsigned_divide(uint64_t dividend, uint64_t divisor, uint64_t* remainder) {
     const uint32_t divisor_high = uint32_t(divisor >> 32);
     if (divisor_high == 0) {
         // Two steps of 64 by 32 bits; each high part stays below the divisor.
@@ -49,7 +50,7 @@ uint64_t unsigned_divide(uint64_t dividend, uint64_t divisor, uint64_t* remainde
 uint64_t magnitude(int64_t x) { return x < 0 ? 0 - uint64_t(x) : uint64_t(x); }
 
 // Quotient towards zero; the remainder takes the dividend's sign.
-int64_t signed_divide(int64_t dividend, int64_t divisor, int64_t* remainder) {
+[[gnu::noinline]] int64_t signed_divide(int64_t dividend, int64_t divisor, int64_t* remainder) {
     uint64_t rest;
     const uint64_t quotient = unsigned_divide(magnitude(dividend), magnitude(divisor), &rest);
     if (remainder) *remainder = dividend < 0 ? int64_t(0 - rest) : int64_t(rest);
