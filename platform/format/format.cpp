@@ -52,15 +52,22 @@ unsigned text_length(const char* text, int most) {
 }
 
 // The digits of value in base 8, 10 or 16, written backwards from `end`;
-// returns where they start.
-char* digits_of(uint64_t value, unsigned base, bool upper, char* end) {
-    const char* names = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+// returns where they start. The base is a constant in each copy, so that the
+// compiler divides by multiplying.
+template <unsigned base>
+char* digits_in(uint64_t value, const char* names, char* end) {
     while (value >> 32 != 0) {
         *--end = names[value % base];
         value /= base;
     }
     for (uint32_t low = uint32_t(value); low != 0; low /= base) *--end = names[low % base];
     return end;
+}
+
+char* digits_of(uint64_t value, unsigned base, bool upper, char* end) {
+    const char* names = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    if (base == 10) return digits_in<10>(value, names, end);
+    return base == 16 ? digits_in<16>(value, names, end) : digits_in<8>(value, names, end);
 }
 
 void put_integer(sink& out, const directive& d, uint64_t magnitude, bool negative) {
