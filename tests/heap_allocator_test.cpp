@@ -166,8 +166,11 @@ TEST_F(HeapAllocator, ReleasingAnythingButABlockInUseIsRefused) {
     char* q = static_cast<char*>(heap.allocate(64));
     EXPECT_TRUE(heap.release(nullptr));
     EXPECT_FALSE(heap.release(p + 16));  // inside a block
+    EXPECT_TRUE(heap.in_use(p));
     EXPECT_TRUE(heap.release(p));
+    EXPECT_FALSE(heap.in_use(p));
     EXPECT_FALSE(heap.release(p));  // a second time
+    EXPECT_EQ(heap.resize(p, 10), nullptr);  // nor resized
     EXPECT_EQ(heap.free_blocks(), 2u);  // p's, and the rest after q
     EXPECT_TRUE(heap.release(q));
     EXPECT_EQ(heap.free_blocks(), 1u);

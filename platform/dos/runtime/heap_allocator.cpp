@@ -158,8 +158,8 @@ void* heap_allocator::allocate_aligned(size_t bytes, size_t alignment) {
 
 bool heap_allocator::release(void* memory) {
     if (!memory) return true;
+    if (!in_use(memory)) return false;
     block* b = reinterpret_cast<block*>(static_cast<char*>(memory) - kHeader);
-    if (!b->in_use() || b->size() < kSmallest) return false;
     b->set(b->size(), block::kFree);
     link(merge_free(b));
     return true;
@@ -167,13 +167,13 @@ bool heap_allocator::release(void* memory) {
 
 void* heap_allocator::resize(void* memory, size_t bytes) {
     if (!memory) return allocate(bytes);
+    if (!in_use(memory)) return nullptr;
     if (bytes == 0) {
         release(memory);
         return nullptr;
     }
     if (bytes > kLargestRequest) return nullptr;
     block* b = reinterpret_cast<block*>(static_cast<char*>(memory) - kHeader);
-    if (!b->in_use()) return nullptr;
     const size_t size = block_size(bytes);
     block* after = b->next();
     if (size > b->size() && after->is_free() && b->size() + after->size() >= size) {
@@ -196,6 +196,11 @@ void* heap_allocator::resize(void* memory, size_t bytes) {
 size_t heap_allocator::usable_size(const void* memory) const {
     const block* b = reinterpret_cast<const block*>(static_cast<const char*>(memory) - kHeader);
     return b->size() - kHeader;
+}
+
+bool heap_allocator::in_use(const void* memory) const {
+    const block* b = reinterpret_cast<const block*>(static_cast<const char*>(memory) - kHeader);
+    return b->in_use() && b->size() >= kSmallest;
 }
 
 size_t heap_allocator::free_blocks() const {

@@ -32,13 +32,16 @@ public:
     // alignment: a power of two.
     void* allocate_aligned(size_t bytes, size_t alignment);
     // realloc's contract: null allocates; 0 bytes releases and returns null;
-    // null if it cannot grow, with the block left as it was.
+    // null if it cannot grow, with the block left as it was, and for anything
+    // but a block in use.
     void* resize(void* memory, size_t bytes);
     // False, changing nothing, for anything but a block in use (a second
     // release, a pointer into the middle of a block); null is true.
     bool release(void* memory);
     // The bytes usable at a block in use.
     size_t usable_size(const void* memory) const;
+    // Whether memory is a block in use (as release would accept it).
+    bool in_use(const void* memory) const;
 
     // For tests: the free blocks and their bytes, headers included.
     size_t free_blocks() const;
