@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "format_cases.h"
@@ -58,6 +59,17 @@ TEST(FormatTable, TextLongerThanTheBufferIsCutButCounted) {
     };
     EXPECT_EQ(cut("%s and %d", "twelve chars", 12345), 22u);
     EXPECT_STREQ(text, "twelve ");
+    // Size 0: only the length, nothing written.
+    std::memset(text, 'x', sizeof text);
+    auto count_only = [&](const char* format, ...) {
+        va_list args;
+        va_start(args, format);
+        const unsigned length = format_text(text, 0, format, args);
+        va_end(args);
+        return length;
+    };
+    EXPECT_EQ(count_only("%05d", 42), 5u);
+    EXPECT_EQ(text[0], 'x');
 }
 
 // A long text reaches the writer whole, in pieces, however small its buffer.

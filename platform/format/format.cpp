@@ -279,6 +279,6 @@ void write_bounded(void* context, const char* text, unsigned length) {
 extern "C" unsigned format_text(char* out, unsigned size, const char* text, va_list args) {
     bounded_buffer buffer{out, size, 0};
     const unsigned length = format_to(write_bounded, &buffer, text, args);
-    out[buffer.used] = '\0';
+    if (size != 0) out[buffer.used] = '\0';
     return length;
 }

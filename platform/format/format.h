@@ -19,8 +19,9 @@ typedef void (*format_writer)(void* context, const char* text, unsigned length);
 /* Formats into `write` however long the text is; returns its length. */
 unsigned format_to(format_writer write, void* context, const char* format, va_list args);
 
-/* Writes at most size - 1 characters and a terminating 0 (size > 0); returns
- * the length of the whole text, which exceeds size - 1 if it was cut. */
+/* Writes at most size - 1 characters and a terminating 0 (nothing at all for
+ * size 0); returns the length of the whole text, which exceeds size - 1 if it
+ * was cut. */
 unsigned format_text(char* out, unsigned size, const char* format, va_list args);
 
 #ifdef __cplusplus
