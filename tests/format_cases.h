@@ -11,13 +11,13 @@
 
 namespace format_cases {
 
-struct spec {
+struct directive_text {
     char text[32];
 };
 
 // "%" flags width precision length conversion
-inline spec make(const char* flags, const char* width, const char* precision, const char* length, char conversion) {
-    spec s;
+inline directive_text make(const char* flags, const char* width, const char* precision, const char* length, char conversion) {
+    directive_text s;
     unsigned n = 0;
     s.text[n++] = '%';
     for (const char* part : {flags, width, precision, length})
@@ -37,7 +37,7 @@ void integers(Visit&& visit) {
         for (const char* width : widths)
             for (const char* precision : precisions)
                 for (char conversion : {'d', 'i', 'u', 'x', 'X', 'o'}) {
-                    const spec s = make(flags, width, precision, "", conversion);
+                    const directive_text s = make(flags, width, precision, "", conversion);
                     for (int value : values) visit(s.text, value);
                 }
 }
@@ -48,21 +48,21 @@ void lengths(Visit&& visit) {
     static const char* const layouts[][3] = {{"", "", ""}, {"-", "12", ""}, {"0", "12", ""}, {"#", "", ".3"}, {"+", "", ""}};
     for (const auto& layout : layouts)
         for (char conversion : {'d', 'u', 'x', 'o'}) {
-            const spec hh = make(layout[0], layout[1], layout[2], "hh", conversion);
+            const directive_text hh = make(layout[0], layout[1], layout[2], "hh", conversion);
             for (int value : {0, 127, -128, 255, 300, -1}) visit(hh.text, value);
-            const spec h = make(layout[0], layout[1], layout[2], "h", conversion);
+            const directive_text h = make(layout[0], layout[1], layout[2], "h", conversion);
             for (int value : {0, 32767, -32768, 65535, 70000, -1}) visit(h.text, value);
-            const spec l = make(layout[0], layout[1], layout[2], "l", conversion);
+            const directive_text l = make(layout[0], layout[1], layout[2], "l", conversion);
             if (conversion == 'd') {
                 for (long value : {0L, 1L, -1L, 2147483647L, -2147483647L - 1, 65536L}) visit(l.text, value);
             } else {  // within 32 bits: the width of long on DOS
                 for (unsigned long value : {0UL, 1UL, 65536UL, 2147483647UL, 2147483648UL, 4294967295UL})
                     visit(l.text, value);
             }
-            const spec ll = make(layout[0], layout[1], layout[2], "ll", conversion);
+            const directive_text ll = make(layout[0], layout[1], layout[2], "ll", conversion);
             for (long long value : {0LL, -1LL, LLONG_MIN, LLONG_MAX, 4294967296LL, 1000000000000LL, -999999999999999999LL})
                 visit(ll.text, value);
-            const spec z = make(layout[0], layout[1], layout[2], "z", conversion);
+            const directive_text z = make(layout[0], layout[1], layout[2], "z", conversion);
             for (size_t value : {size_t(0), size_t(1), size_t(65535), size_t(2147483647)}) visit(z.text, value);
         }
     visit("%lu", 4294967295UL);
@@ -104,7 +104,7 @@ void doubles(Visit&& visit) {
         for (const char* width : widths)
             for (const char* precision : precisions)
                 for (char conversion : {'f'}) {
-                    const spec s = make(flags, width, precision, "", conversion);
+                    const directive_text s = make(flags, width, precision, "", conversion);
                     for (double value : values) visit(s.text, value);
                 }
     const double huge = 1.7976931348623157e308, tiny = 2.2250738585072014e-308, denormal = 4.9406564584124654e-324;
