@@ -1,8 +1,12 @@
 // 64-bit division and remainder, signed and unsigned, and the bit counts, over
 // a table of edge values: on DOS they are the run-time's helpers, on the host
 // the processor's; both must print the same. Results are printed as two
-// 32-bit halves, so the printing itself needs no 64-bit division.
+// 32-bit halves, so the printing itself needs no 64-bit division. With the
+// argument "zero" it divides by zero, which must fault as any division by
+// zero does.
 #include <stdint.h>
+
+#include <string.h>
 
 #include "platform/console.h"
 
@@ -38,7 +42,13 @@ void print(uint64_t x) { console_printf(" %08x%08x", unsigned(x >> 32), unsigned
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && strcmp(argv[1], "zero") == 0) {
+        console_printf("dividing by zero\n");
+        const uint64_t zero = values[0];
+        console_printf("%u\n", unsigned(values[13] / zero));
+        return 0;
+    }
     for (uint64_t a : values)
         for (uint64_t b : values) {
             if (b == 0) continue;
