@@ -11,6 +11,7 @@
 
 #include <new>
 
+#include "errors_to_output.h"
 #include "platform/console.h"
 
 namespace {
@@ -118,13 +119,6 @@ void exhaustion_and_reuse() {
     void* big = malloc(counts[0] * 900);
     console_printf("after that one block of nine tenths of it: %s\n", yes(big != nullptr));
     free(big);
-}
-
-// What is printed on standard error goes where standard output goes, so
-// that the test sees the message (int 21h 46h: handle 2 made a copy of 1).
-void errors_to_output() {
-    uint32_t ax = 0x4600;
-    __asm__ __volatile__("int $0x21" : "+a"(ax) : "b"(1), "c"(2) : "memory", "cc");
 }
 
 }  // namespace

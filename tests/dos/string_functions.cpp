@@ -1,10 +1,16 @@
 // The <cstring> functions on a table of texts: on DOS the run-time's, on the
 // host the C library's; both must print the same. Comparisons print their
-// sign only, the one thing the functions promise.
+// sign only, the one thing the functions promise. With the argument "assert"
+// it fails an assert, which ends a DOS program with the message and status
+// 255.
+// The assert stays in the release build.
+#undef NDEBUG
+#include <assert.h>
 #include <string.h>
 
 #include <initializer_list>
 
+#include "errors_to_output.h"
 #include "platform/console.h"
 
 // Not const: the compiler must not work the results out itself.
@@ -19,7 +25,15 @@ long offset(const char* found, const char* in) { return found ? long(found - in)
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc > 1 && strcmp(argv[1], "assert") == 0) {
+        errors_to_output();
+        assert(strlen(texts[2]) == 3);
+        console_printf("held\n");
+        assert(strlen(texts[2]) == 4);
+        console_printf("went on\n");
+        return 0;
+    }
     for (const char* a : texts) {
         console_printf("\"%s\" strlen %u", a, unsigned(strlen(a)));
         for (int c : {int('o'), int('l'), int('a'), 0, 0xff})

@@ -4,5 +4,7 @@
 #pragma once
 
 [[noreturn]] void runtime_fatal(const char* message);
+// The exit alone, for a caller that has printed its own message.
+[[noreturn]] void runtime_fault_exit();
 // The line "<before><value><after>".
 [[noreturn]] void runtime_fatal(const char* before, unsigned long value, const char* after);
