@@ -79,7 +79,7 @@ void against_glibc(const std::string& kind, line mine, line theirs) {
     bench::check(name, [=] { return same_text(mine, theirs); });
 }
 
-const bool registered = [] {
+[[maybe_unused]] const bool registered = [] {
     if (GFX13_PROTECTED_MODE) {
         against_glibc("integers", integers<ours>, integers<glibc>);
         against_glibc("texts", texts<ours>, texts<glibc>);
