@@ -1,12 +1,14 @@
 /* The 32-bit program as the DPMI host loads it: linked to address 0 of its
  * segment, a header of three dwords first (magic, entry offset, memory size),
- * then code and data as the file holds them, then the zeroed data and the
- * stack, which the host zeroes. The memory size is the initial ESP. */
+ * then code and data as the file holds them, then the zeroed data, the
+ * heap and the stack, which the host zeroes. The memory size is the initial ESP. */
 OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
 __stack_size = DEFINED(__stack_size) ? __stack_size : 16K;
+/* The heap's memory (platform/dos/pm32/heap_memory.cpp); -Wl,--defsym=__heap_size=N changes it. */
+__heap_size = DEFINED(__heap_size) ? __heap_size : 64K;
 
 SECTIONS
 {
@@ -38,6 +40,9 @@ SECTIONS
   ASSERT(SIZEOF(.got) == 0 && SIZEOF(.rel) == 0, "the program needs relocation: build it without -fpic")
   .bss (NOLOAD) : { *(.bss .bss.*) *(COMMON) }
   . = ALIGN(16);
+  __heap_start = .;
+  . = . + __heap_size;
+  __heap_end = .;
   . = . + __stack_size;
   __memory_end = .;
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) }
