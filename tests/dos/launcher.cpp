@@ -3,6 +3,8 @@
 //   LAUNCH small <paragraphs> <program> [arguments]: the child gets a memory
 //       block of about that many paragraphs (a free block between two of this
 //       program's own); afterwards the block above it must be as it was.
+//       "+N" stands for N paragraphs past what the program's file and its
+//       PSP need, so the block still loads the file whatever its size.
 //   LAUNCH noenv <program> [arguments]: the child's environment holds no
 //       strings, only the two NULs that end them.
 // Then prints the child's exit status.
@@ -94,7 +96,25 @@ void report(int status) {
     print("\r\n");
 }
 
-int small_block(uint16_t paragraphs, char** argv, int argc) {
+// Paragraphs of a PSP and the file `name`, or 0 where it cannot be opened.
+uint16_t loaded_paragraphs(const char* name) {
+    uint32_t a = 0x3D00, d = uint32_t(uintptr_t(name)), b = 0, c = 0;
+    bool carry;
+    asm volatile("int $0x21" : "+a"(a), "=@ccc"(carry) : "d"(d) : "memory");
+    if (carry) return 0;
+    b = a & 0xFFFF;
+    a = 0x4202;
+    d = 0;
+    asm volatile("int $0x21" : "+a"(a), "+d"(d) : "b"(b), "c"(c) : "memory");
+    const uint32_t size = ((d & 0xFFFF) << 16) | (a & 0xFFFF);
+    a = 0x3E00;
+    asm volatile("int $0x21" : "+a"(a) : "b"(b) : "memory");
+    return uint16_t((size + 0x100 + 15) / 16);
+}
+
+int small_block(const char* amount, char** argv, int argc) {
+    uint16_t paragraphs = parse(amount[0] == '+' ? amount + 1 : amount);
+    if (amount[0] == '+') paragraphs = uint16_t(paragraphs + loaded_paragraphs(argv[0]));
     if (dos_call(0x4A00, kOwnSegmentParagraphs, own_segment()).failed) return print("cannot shrink\r\n"), 2;
     const dos_result gap = dos_call(0x4800, paragraphs);
     const dos_result largest = dos_call(0x4800, 0xFFFF);
@@ -128,8 +148,8 @@ int no_environment(char** argv, int argc) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 4 && is(argv[1], "small")) return small_block(parse(argv[2]), argv + 3, argc - 3);
+    if (argc >= 4 && is(argv[1], "small")) return small_block(argv[2], argv + 3, argc - 3);
     if (argc >= 3 && is(argv[1], "noenv")) return no_environment(argv + 2, argc - 2);
-    print("usage: LAUNCH small <paragraphs> <program> [arguments] | noenv <program> [arguments]\r\n");
+    print("usage: LAUNCH small <paragraphs>|+<paragraphs> <program> [arguments] | noenv <program> [arguments]\r\n");
     return 2;
 }

@@ -60,11 +60,12 @@ add_test(NAME dos.real_mode.exceptions_end_the_program
           -P ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_session.cmake)
 set_tests_properties(dos.real_mode.exceptions_end_the_program PROPERTIES LABELS dos TIMEOUT 180)
 
-# The launcher: a memory block too small for the program (refused, with the
-# block above it untouched: in 900 paragraphs the start-up probe's .bss clear
-# used to overwrite the next memory control block, in 1152 the benchmark used
-# to hang DOSBox), an environment without strings, and quoted arguments
-# through the same start-up probe.
+# The launcher: a memory block that holds the program's file but not its .bss
+# and stack, refused with the block above it untouched (a start-up that
+# cleared .bss or moved the stack regardless overwrote the next memory control
+# block, or hung DOSBox with the benchmark); an environment without strings;
+# quoted arguments through the same start-up probe. Block sizes count from the
+# file's, so they hold as the programs grow.
 add_executable(launcher launcher.cpp)
 target_link_libraries(launcher PRIVATE gfx13::small)
 gfx13_dos_program(launcher NAME LAUNCH.COM)
@@ -75,9 +76,9 @@ get_target_property(fpsbench_name fpsbench-l86 GFX13_DOS_NAME)
 set(start_up_report "constructed\nmain: 0 non-zero bytes in .bss\nargv\\[0\\] C:/STARTUP.COM\n")
 add_test(NAME dos.real_mode.start_up_in_a_small_block_and_without_environment
   COMMAND ${CMAKE_COMMAND} "-DFILES=${launcher};${start_up_probe};${fpsbench}" -DSTEPS=4
-          "-DSTEP1=LAUNCH.COM small 900 STARTUP.COM" -DSTATUS1=0
+          "-DSTEP1=LAUNCH.COM small +64 STARTUP.COM" -DSTATUS1=0
           "-DOUTPUT1=^Not enough memory for this program.\nchild exit status 1\nthe next memory control block is intact\n$"
-          "-DSTEP2=LAUNCH.COM small 1152 ${fpsbench_name}" -DSTATUS2=0
+          "-DSTEP2=LAUNCH.COM small +150 ${fpsbench_name}" -DSTATUS2=0
           "-DOUTPUT2=^Not enough memory for this program.\nchild exit status 1\nthe next memory control block is intact\n$"
           "-DSTEP3=LAUNCH.COM noenv STARTUP.COM" -DSTATUS3=0
           "-DOUTPUT3=^${start_up_report}destroyed\nchild exit status 0\n$"
