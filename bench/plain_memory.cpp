@@ -29,8 +29,8 @@ void far_pokew(uint32_t address, uint16_t value) { store<uint16_t>(uint16_t(addr
 
 void far_pokew(uint16_t segment, uint16_t offset, uint16_t value) { store<uint16_t>(segment, offset, value); }
 
-void put_pixel(uint16_t x, uint16_t y, uint8_t colour) {
-    if (in_frame(x, y)) store<uint8_t>(VIDEO_SEGMENT, pixel_offset_16(x, y), colour);
-}
+void far_pokeb(uint32_t address, uint8_t value) { store<uint8_t>(uint16_t(address >> 16), uint16_t(address), value); }
+
+void far_pokeb(uint16_t segment, uint16_t offset, uint8_t value) { store<uint8_t>(segment, offset, value); }
 
 }  // namespace plain

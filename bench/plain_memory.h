@@ -34,9 +34,13 @@ inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SC
 // target's form: one segment:offset value, or segment and offset apart.
 void far_pokew(uint32_t address, uint16_t value);
 void far_pokew(uint16_t segment, uint16_t offset, uint16_t value);
+void far_pokeb(uint32_t address, uint8_t value);
+void far_pokeb(uint16_t segment, uint16_t offset, uint8_t value);
 
-// The same for one pixel, as put_pixel_ns does it: skip what lies outside the
-// frame, then one checked byte store at A000h:offset.
+// One pixel as put_pixel_ns does it, in a file of its own (plain_pixel.cpp):
+// skip what lies outside the frame, form A000h:offset in the target's address
+// form and hand it to the far_pokeb above, a second out-of-line call that
+// makes the store. Two calls per pixel, as the library's path has.
 void put_pixel(uint16_t x, uint16_t y, uint8_t colour);
 
 }  // namespace plain

@@ -1,7 +1,8 @@
 // The yardsticks of the target being built, chosen here once. On pm32 the
 // library stores in place, so its yardsticks store in line; on the real-mode
-// targets every store is a call (far_pokew, put_pixel_ns), so their floor is
-// the same loop with one out-of-line call per store.
+// targets every store is a call (far_pokew for the clear; put_pixel_ns, which
+// calls far_pokeb, for a pixel), so their floor is the same loop with the same
+// out-of-line calls per store: one per word, two per pixel.
 #pragma once
 #include <cstdint>
 #include <type_traits>
@@ -34,14 +35,24 @@ struct pixel {
 };
 inline pixel pixel_store(uint8_t colour) { return {colour}; }
 
-// One far_pokew-shaped call per store, in the target's address form.
-inline void call_pokew(uint16_t offset, uint16_t value) {
+// One far_pokew- or far_pokeb-shaped call per store at A000h:offset, in the
+// target's address form.
+template <class T>
+inline void call_poke(uint16_t offset, T value) {
 #if GFX13_SPLIT_FAR_ADDRESS
-    plain::far_pokew(VIDEO_SEGMENT, offset, value);
+    if constexpr (sizeof(T) == 2)
+        plain::far_pokew(VIDEO_SEGMENT, offset, value);
+    else
+        plain::far_pokeb(VIDEO_SEGMENT, offset, value);
 #else
-    plain::far_pokew((uint32_t(VIDEO_SEGMENT) << 16) + offset, value);
+    const uint32_t address = (uint32_t(VIDEO_SEGMENT) << 16) + offset;
+    if constexpr (sizeof(T) == 2)
+        plain::far_pokew(address, value);
+    else
+        plain::far_pokeb(address, value);
 #endif
 }
+inline void call_pokew(uint16_t offset, uint16_t value) { call_poke<uint16_t>(offset, value); }
 #endif
 
 }  // namespace yardstick

@@ -1,38 +1,76 @@
 #include "display/attach.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <memory>
-#include <string>
+#include <dlfcn.h>
+#include <unistd.h>
 
-#include "display/monitor.h"
-#include "emu/machine.h"
+#include <cstdio>
+#include <cstdlib>
+
+#include "display/module.h"
+#include "platform/host/startup.h"
 
 namespace display {
 
 namespace {
 
-std::unique_ptr<Monitor>& the_monitor() {
-    static std::unique_ptr<Monitor> monitor;
-    return monitor;
+bool set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
 }
+
+module_entries running;
+
+void start() {
+    if (!display_asked()) return;
+    running = load_module(module_path());
+    if (running.loaded()) running.start();
+}
+
+void stop() {
+    if (running.loaded()) running.stop();
+    running = {};
+}
+
+// At the start-up's own priority: before every client initialiser, whichever
+// of the two comes first.
+struct Registration {
+    Registration() { platform::set_run_observer({start, stop}); }
+};
+__attribute__((init_priority(101))) Registration registration;
 
 }  // namespace
 
-void attach_from_environment() {
-    Settings settings = settings_from_environment();
-    for (const std::string& problem : settings.problems) std::fprintf(stderr, "%s\n", problem.c_str());
-    if (!settings.anything() || the_monitor()) return;
-    auto monitor = std::make_unique<Monitor>(emu::machine(), std::move(settings));
-    if (!monitor->start(std::string("gfx13: ") + program_invocation_short_name)) return;
-    emu::machine().attach(monitor.get());
-    the_monitor() = std::move(monitor);
+bool display_asked() { return set("GFX13_DISPLAY") || set("GFX13_SCREENSHOT"); }
+
+// A program built elsewhere (a client's own build) finds the module where
+// the build put it.
+std::string module_path() {
+    char program[4096];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (length > 0) {
+        const std::string path(program, size_t(length));
+        const std::string beside = path.substr(0, path.rfind('/') + 1) + kModuleFile;
+        if (access(beside.c_str(), F_OK) == 0) return beside;
+    }
+    return GFX13_DISPLAY_MODULE;
 }
 
-void detach() {
-    if (!the_monitor()) return;
-    the_monitor()->finish();
-    the_monitor().reset();
+// Never closed: the monitor's threads and the libraries it started live until
+// the process ends.
+module_entries load_module(const std::string& path) {
+    void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    module_entries entries;
+    if (module) {
+        entries.start = reinterpret_cast<void (*)()>(dlsym(module, kStartEntry));
+        entries.stop = reinterpret_cast<void (*)()>(dlsym(module, kStopEntry));
+    }
+    if (!entries.loaded()) {
+        const char* why = dlerror();
+        std::fprintf(stderr, "gfx13: the display module could not be loaded (%s); running headless\n",
+                     why ? why : path.c_str());
+        return {};
+    }
+    return entries;
 }
 
 }  // namespace display

@@ -1,16 +1,36 @@
 #include "emu/memory.h"
 
+#include <sys/mman.h>
+
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "emu/fault.h"
 
 namespace emu {
 
-Memory::Memory(Trace& trace) : trace_(trace), bytes_(new uint8_t[kSize]) { reset(); }
+namespace {
 
+// The megabyte as anonymous pages, which read as zero until first touched: a
+// machine that is made or reset pays only for the pages its program then
+// uses, not for zeroing all 256 (a program's start-up would otherwise spend
+// more on that than on everything else it does).
+uint8_t* map_memory() {
+    void* bytes = mmap(nullptr, Memory::kSize, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (bytes == MAP_FAILED) throw std::bad_alloc();
+    return static_cast<uint8_t*>(bytes);
+}
+
+}  // namespace
+
+void Memory::unmap::operator()(uint8_t* bytes) const { munmap(bytes, Memory::kSize); }
+
+Memory::Memory(Trace& trace) : trace_(trace), bytes_(map_memory()) { unwatch(); }
+
+// Dropping the pages zeroes them: each reads as zero again until touched.
 void Memory::reset() {
-    std::memset(bytes_.get(), 0, kSize);
+    if (madvise(bytes_.get(), kSize, MADV_DONTNEED) != 0) std::memset(bytes_.get(), 0, kSize);
     unwatch();
 }
 

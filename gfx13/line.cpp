@@ -1,6 +1,8 @@
-// Lines. Every pixel goes through the batch store, which skips what lies
-// outside the frame; runs along a row or column are first cut at the frame's
-// edge so that a bound of up to 65535 costs nothing and the loop always ends.
+// Lines. Runs along a row or column are first cut at the frame's edge, so that
+// a bound of up to 65535 costs nothing, the loop always ends and no pixel of
+// it needs a check; a line between two points of the frame needs none either.
+// Every other pixel goes through the batch store, which skips what lies
+// outside the frame.
 #include <cstdint>
 #include <utility>
 
@@ -28,24 +30,28 @@ axis axis_between(coord_t from, coord_t to) {
     return {from, coord_t(from - to), -1};
 }
 
-template <class Batch>
-void plot(const Batch& batch, coord_t major, coord_t minor, bool y_major, uint8_t colour) {
-    if (y_major)
-        frame::store_pixel(batch, minor, major, colour);
+// Inside: every pixel of the line is known to lie inside the frame, so none
+// is checked.
+template <bool YMajor, bool Inside, class Batch>
+void plot(const Batch& batch, coord_t major, coord_t minor, uint8_t colour) {
+    const coord_t x = YMajor ? minor : major, y = YMajor ? major : minor;
+    if constexpr (Inside)
+        frame::store_cut_pixel(batch, x, y, colour);
     else
-        frame::store_pixel(batch, major, minor, colour);
+        frame::store_pixel(batch, x, y, colour);
 }
 
 // All pixels but the end point. Signed is the width of the error term and the
 // doubled deltas; every result is cast back to it, so that a 16-bit target
-// wraps as its machine would.
-template <class Signed, class Batch>
-void walk(const Batch& batch, axis major, axis minor, bool y_major, uint8_t colour) {
+// wraps as its machine would. Which axis is the major one is asked once a
+// line, not once a pixel: each case has a loop of its own.
+template <class Signed, bool YMajor, bool Inside, class Batch>
+void walk(const Batch& batch, axis major, axis minor, uint8_t colour) {
     const Signed twice_major = Signed(2 * major.delta);
     const Signed twice_minor = Signed(2 * minor.delta);
     Signed error = Signed(twice_minor - twice_major);
     for (coord_t done = 0; done < major.delta; ++done) {
-        plot(batch, major.position, minor.position, y_major, colour);
+        plot<YMajor, Inside>(batch, major.position, minor.position, colour);
         // At most once per step: the error is below 2D here because d <= D.
         if (error >= 0) {
             minor.position = coord_t(minor.position + minor.step);
@@ -54,6 +60,14 @@ void walk(const Batch& batch, axis major, axis minor, bool y_major, uint8_t colo
         major.position = coord_t(major.position + major.step);
         error = Signed(error + twice_minor);
     }
+}
+
+template <class Signed, bool Inside, class Batch>
+void walk_either(const Batch& batch, axis major, axis minor, bool y_major, uint8_t colour) {
+    if (y_major)
+        walk<Signed, true, Inside>(batch, major, minor, colour);
+    else
+        walk<Signed, false, Inside>(batch, major, minor, colour);
 }
 
 // The error term lies within -2D .. 2D. A 16-bit one holds that for D up to
@@ -72,11 +86,16 @@ void draw_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colou
     // The tie keeps x as the major axis.
     const bool y_major = minor.delta > major.delta;
     if (y_major) std::swap(major, minor);
+    const bool both_ends_inside = frame::in_frame(x1, y1) && frame::in_frame(x2, y2);
     frame::with_batch([=](const auto& batch) {
-        if (major.delta <= kLongestNativeWalk)
-            walk<frame::native_t>(batch, major, minor, y_major, colour);
+        // Every pixel lies in the box that the two ends span, so a line
+        // between two points of the frame never leaves it.
+        if (both_ends_inside)
+            walk_either<frame::native_t, true>(batch, major, minor, y_major, colour);
+        else if (major.delta <= kLongestNativeWalk)
+            walk_either<frame::native_t, false>(batch, major, minor, y_major, colour);
         else
-            walk<int32_t>(batch, major, minor, y_major, colour);
+            walk_either<int32_t, false>(batch, major, minor, y_major, colour);
         frame::store_pixel(batch, x2, y2, colour);
     });
 }
@@ -86,7 +105,7 @@ void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour) {
     const coord_t last = gfx13::smaller<coord_t>(x2, SCREEN_WIDTH - 1);
     frame::with_batch([=](const auto& batch) {
         if (y >= SCREEN_HEIGHT) return;
-        for (coord_t x = x1; x <= last; ++x) frame::store_pixel(batch, x, y, colour);
+        for (coord_t x = x1; x <= last; ++x) frame::store_cut_pixel(batch, x, y, colour);
     });
 }
 
@@ -95,7 +114,7 @@ void draw_vline(uint16_t x, uint16_t y1, uint16_t y2, uint8_t colour) {
     const coord_t last = gfx13::smaller<coord_t>(y2, SCREEN_HEIGHT - 1);
     frame::with_batch([=](const auto& batch) {
         if (x >= SCREEN_WIDTH) return;
-        for (coord_t y = y1; y <= last; ++y) frame::store_pixel(batch, x, y, colour);
+        for (coord_t y = y1; y <= last; ++y) frame::store_cut_pixel(batch, x, y, colour);
     });
 }
 }

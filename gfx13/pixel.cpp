@@ -1,12 +1,13 @@
 // Single pixels. Coordinates outside the 320 x 200 frame reach no memory at
 // all: in 16-bit arithmetic they would wrap onto other pixels or into the
 // undisplayed tail of the window, so writes are skipped and reads give 0.
+#include "gfx13/access/called_per_store.h"
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
 
 extern "C" {
 
-void put_pixel_ns(uint16_t x, uint16_t y, uint8_t colour) {
+GFX13_CALLED_PER_STORE void put_pixel_ns(uint16_t x, uint16_t y, uint8_t colour) {
     if (frame::in_frame(x, y)) frame::poke_pixel(x, y, colour);
 }
 

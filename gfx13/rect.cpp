@@ -52,7 +52,7 @@ void fill_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colou
     const coord_t right = last_column(b), bottom = last_row(b);
     frame::with_batch([=](const auto& batch) {
         for (coord_t y = b.top; y <= bottom; ++y)
-            for (coord_t x = b.left; x <= right; ++x) frame::store_pixel(batch, x, y, colour);
+            for (coord_t x = b.left; x <= right; ++x) frame::store_cut_pixel(batch, x, y, colour);
     });
 }
 }

@@ -7,6 +7,7 @@
 #include <stdint.h>
 
 #include "bench/dos/bench_timing.h"
+#include "bench/dos/drawing_workloads.h"
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
 #include "platform/dos/segment_access.h"
@@ -24,41 +25,7 @@ void reference_fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t
 
 namespace {
 
-using corners_routine = void (*)(uint16_t, uint16_t, uint16_t, uint16_t, uint8_t);
-using run_routine = void (*)(uint16_t, uint16_t, uint16_t, uint8_t);
-
-// What each routine draws in one timed run, about a frame's worth of writes,
-// all inside the frame.
-template <corners_routine line>
-void fan_of_lines(uint8_t colour) {
-    for (uint16_t y = 0; y < SCREEN_HEIGHT; y += 2) line(0, y, SCREEN_WIDTH - 1, uint16_t(SCREEN_HEIGHT - 1 - y), colour);
-    for (uint16_t x = 0; x < SCREEN_WIDTH; x += 2) line(x, 0, uint16_t(SCREEN_WIDTH - 1 - x), SCREEN_HEIGHT - 1, colour);
-}
-template <run_routine hline>
-void every_row(uint8_t colour) {
-    for (uint16_t y = 0; y < SCREEN_HEIGHT; ++y) hline(y, 0, SCREEN_WIDTH - 1, colour);
-}
-template <run_routine vline>
-void every_column(uint8_t colour) {
-    for (uint16_t x = 0; x < SCREEN_WIDTH; ++x) vline(x, 0, SCREEN_HEIGHT - 1, colour);
-}
-template <corners_routine rect>
-void nested_rects(uint8_t colour) {
-    for (uint16_t i = 0; i < SCREEN_HEIGHT / 2; ++i)
-        rect(i, i, uint16_t(SCREEN_WIDTH - 1 - i), uint16_t(SCREEN_HEIGHT - 1 - i), colour);
-}
-template <corners_routine fill>
-void whole_frame(uint8_t colour) {
-    fill(0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, colour);
-}
-template <run_routine circle>
-void concentric_circles(uint8_t colour) {
-    for (uint16_t r = 0; r < SCREEN_HEIGHT / 2; ++r) circle(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, r, colour);
-}
-template <run_routine fill>
-void outside_fills(uint8_t colour) {
-    for (uint16_t r = 99; r > 0; r = uint16_t(r - 33)) fill(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, r, colour);
-}
+using namespace bench;
 
 // Calls beyond the timed ones for the frame comparison: corners in every
 // order, single pixels, runs cut at the frame's edge, a line longer than the
@@ -101,47 +68,6 @@ void odd_circles(uint8_t colour) {
     for (uint16_t r = 0; r < 4; ++r) circle(uint16_t(20 + 10 * r), 20, r, colour);
     circle(99, 99, 99, colour);
     circle(220, 100, 99, colour);
-}
-
-// The writes of one run, counted by models of the routines that store nothing.
-uint32_t model_writes;
-uint16_t distance(uint16_t a, uint16_t b) { return a > b ? uint16_t(a - b) : uint16_t(b - a); }
-void count_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t) {
-    const uint16_t dx = distance(x1, x2), dy = distance(y1, y2);
-    model_writes += uint32_t(dx > dy ? dx : dy) + 1;
-}
-void count_run(uint16_t, uint16_t a, uint16_t b, uint8_t) { model_writes += uint32_t(distance(a, b)) + 1; }
-void count_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t) {
-    model_writes += 2 * (uint32_t(distance(x1, x2)) + 1) + 2 * (uint32_t(distance(y1, y2)) + 1);
-}
-void count_fill(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t) {
-    model_writes += (uint32_t(distance(x1, x2)) + 1) * (uint32_t(distance(y1, y2)) + 1);
-}
-void count_circle(uint16_t, uint16_t, uint16_t r, uint8_t) {
-    int32_t dx = 0, dy = r, error = 2 - 2 * dy;
-    while (dy >= 0) {
-        model_writes += 4;
-        if (error + dy > 0) {
-            dy -= 1;
-            error += 1 - 2 * dy;
-        }
-        if (dx > error) {
-            dx += 1;
-            error += 2 * dx + 1;
-        }
-    }
-}
-void count_outside(uint16_t, uint16_t, uint16_t r, uint8_t) {
-    const int32_t radius = r;
-    for (int32_t dy = -radius; dy <= radius; ++dy)
-        for (int32_t dx = -radius; dx <= radius; ++dx)
-            if (dx * dx + dy * dy >= radius * radius) ++model_writes;
-}
-
-uint32_t writes_of(void (*run)(uint8_t)) {
-    model_writes = 0;
-    run(0);
-    return model_writes;
 }
 
 // FNV-1a over the frame, four bytes at a time.
@@ -207,6 +133,8 @@ int main() {
         bench::print_rate("library", r.library_rate, "runs/s");
         bench::print_rate("reference in the library's form", r.reference_rate, "runs/s");
         bench::print_ratio("library / reference in its form", r.library_rate, r.reference_rate);
+        bench::print_instructions_per_pixel("library", r.library_rate, r.writes);
+        bench::print_instructions_per_pixel("reference in the library's form", r.reference_rate, r.writes);
         // Writes per second against stores per second of one call per byte.
         bench::print_ratio("library / call per byte", r.library_rate * (r.writes >> 4),
                            per_byte_rate * (FRAME_BYTES >> 4));

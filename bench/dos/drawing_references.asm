@@ -6,9 +6,11 @@
 ; of its own with register arguments. That is the shortest the library's path
 ; can be while every pixel goes through put_pixel_ns and far_pokeb.
 ;
-; ref_put_pixel keeps the compiled put_pixel_ns's contract: x in AX, y in DX,
-; the colour in CL, and AX CX DX not kept, so each loop reloads them as the
-; compiled caller does. Assembled twice: with SPLIT_FAR_ADDRESS defined,
+; ref_put_pixel takes its arguments as the compiled put_pixel_ns does, x in
+; AX, y in DX, the colour in CL, and keeps the ordinary contract of a call, AX
+; CX DX not kept, so each loop reloads all three. (The library's own callers
+; are compiled with put_pixel_ns and far_pokeb in view and reload only what
+; those two really change.) Assembled twice: with SPLIT_FAR_ADDRESS defined,
 ; far_pokeb takes segment and offset apart (the integer-only target);
 ; otherwise one 32-bit far address (large, small).
 ;

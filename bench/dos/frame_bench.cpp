@@ -42,5 +42,6 @@ int main() {
     bench::print_ratio("clear_screen / call per word, far address", clear[0].rate, clear[1].rate);
     bench::print_ratio("clear_screen / call per word, segment and offset", clear[0].rate, clear[2].rate);
     bench::print_ratio("clear_screen / stores in line", clear[0].rate, clear[3].rate);
+    bench::print_instructions_per_pixel("clear_screen", clear[0].rate, FRAME_BYTES);
     return 0;
 }

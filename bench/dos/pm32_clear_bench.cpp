@@ -1,13 +1,11 @@
 // pm32's clear_screen beside hand-written loops of the same stores
-// (pm32_reference_loops.asm), timed in one DOS run under the DPMI host by the
-// tick clock (1,193,180 Hz). Run at fixed cycles, DOSBox's timer follows
-// emulated time, so each rate is a count of emulated instructions and the
-// ratio does not depend on the host.
+// (pm32_reference_loops.asm), timed in one DOS run under the DPMI host
+// (pm32_timing.h).
 #include <stdint.h>
 
+#include "bench/dos/pm32_timing.h"
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
-#include "platform/pc_constants.h"
 #include "platform/targets/pm32.h"
 #include "platform/tick_clock.h"
 
@@ -32,13 +30,6 @@ struct measurement {
     double rate = 0;
 };
 
-double frames_per_second(void (*routine)(uint8_t)) {
-    const int64_t start = tick_clock_read();
-    for (uint16_t frame = 0; frame < kFrames; ++frame) routine(uint8_t(frame));
-    const int64_t elapsed = tick_clock_read() - start;
-    return elapsed > 0 ? double(kFrames) * PIT_TICKS_PER_SECOND / double(elapsed) : 0;
-}
-
 }  // namespace
 
 int main() {
@@ -54,13 +45,16 @@ int main() {
     };
     set_mode13();
     tick_clock_read();  // the clock's set-up stays outside the measurements
-    for (measurement& m : clear) m.rate = frames_per_second(m.routine);
+    for (measurement& m : clear) m.rate = bench::runs_per_second(m.routine, kFrames);
     set_textmode();
 
     console_printf("gfx13 %s target, frames per second of emulated time\n", GFX13_TARGET_NAME);
     for (const measurement& m : clear) console_printf("  %s: %f frames/s\n", m.name, m.rate);
-    for (unsigned i = 1; i <= 2; ++i)
-        console_printf("  ratio clear_screen / %s: %f\n", i == 1 ? "stores in line" : "stores in line, eight per turn",
+    const char* const against[] = {"stores in line", "stores in line, eight per turn", "rep stosd"};
+    for (unsigned i = 1; i <= 3; ++i)
+        console_printf("  ratio clear_screen / %s: %f\n", against[i - 1],
                        clear[i].rate > 0 ? clear[0].rate / clear[i].rate : 0.0);
+    for (const measurement& m : clear)
+        console_printf("  instructions per byte, %s: %f\n", m.name, bench::instructions_per_pixel(m.rate, FRAME_BYTES));
     return 0;
 }

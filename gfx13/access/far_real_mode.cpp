@@ -1,5 +1,6 @@
 // The far address holds the segment in its upper and the offset in its lower half.
 #include "gfx13/access/real_mode.h"
+#include "gfx13/access/called_per_store.h"
 #include "platform/memory.h"
 
 namespace {
@@ -9,25 +10,25 @@ inline uint16_t offset_of(uint32_t address) { return uint16_t(address); }
 
 extern "C" {
 
-void far_pokeb(uint32_t address, uint8_t value) {
+GFX13_CALLED_PER_STORE void far_pokeb(uint32_t address, uint8_t value) {
     platform::real_store<uint8_t>(segment_of(address), offset_of(address), value);
 }
 
-void far_pokew(uint32_t address, uint16_t value) {
+GFX13_CALLED_PER_STORE void far_pokew(uint32_t address, uint16_t value) {
     platform::real_store<uint16_t>(segment_of(address), offset_of(address), value);
 }
 
-void far_pokel(uint32_t address, uint32_t value) {
+GFX13_CALLED_PER_STORE void far_pokel(uint32_t address, uint32_t value) {
     platform::real_store<uint32_t>(segment_of(address), offset_of(address), value);
 }
 
-uint8_t far_peekb(uint32_t address) { return platform::real_load<uint8_t>(segment_of(address), offset_of(address)); }
+GFX13_CALLED_PER_STORE uint8_t far_peekb(uint32_t address) { return platform::real_load<uint8_t>(segment_of(address), offset_of(address)); }
 
-uint16_t far_peekw(uint32_t address) {
+GFX13_CALLED_PER_STORE uint16_t far_peekw(uint32_t address) {
     return platform::real_load<uint16_t>(segment_of(address), offset_of(address));
 }
 
-uint32_t far_peekl(uint32_t address) {
+GFX13_CALLED_PER_STORE uint32_t far_peekl(uint32_t address) {
     return platform::real_load<uint32_t>(segment_of(address), offset_of(address));
 }
 }

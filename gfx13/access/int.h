@@ -44,4 +44,8 @@ inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return far_peekw
 // skips what lies outside the frame.
 inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }
 
+// A pixel already cut to the frame goes the same way: every pixel is one
+// put_pixel_ns call.
+inline void store_cut_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) { store_pixel(b, x, y, colour); }
+
 }  // namespace frame

@@ -87,4 +87,12 @@ inline void store_pixel(const Batch& b, uint16_t x, uint16_t y, uint8_t colour) 
     if (in_frame(x, y)) store_in_frame<uint8_t>(b, pixel_offset(x, y), colour);
 }
 
+// The same write of a pixel that the routine has already cut to the frame
+// (a run cut at its edge, a line between two points inside it): nothing is
+// left to check.
+template <class Batch>
+inline void store_cut_pixel(const Batch& b, uint16_t x, uint16_t y, uint8_t colour) {
+    store_in_frame<uint8_t>(b, pixel_offset(x, y), colour);
+}
+
 }  // namespace frame

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx13/gfx13.h"
+#include "platform/memory.h"
 #include "platform/pc_constants.h"
 
 namespace frame {
@@ -39,7 +40,7 @@ inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SC
 // real-mode build of put_pixel_ns a register that it saves and restores
 // without ever using.
 inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) {
-    far_pokeb(kFarBase + (uint32_t(y) << 8) + (uint32_t(y) << 6) + x, colour);
+    far_pokeb(platform::formed_address(kFarBase + (uint32_t(y) << 8) + (uint32_t(y) << 6) + x), colour);
 }
 inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return far_peekb(kFarBase + pixel_offset(x, y)); }
 
@@ -51,5 +52,9 @@ inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return far_peekw
 // The drawing routines' pixel write: one put_pixel_ns call per pixel, which
 // skips what lies outside the frame.
 inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }
+
+// A pixel already cut to the frame goes the same way: every pixel is one
+// put_pixel_ns call.
+inline void store_cut_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) { store_pixel(b, x, y, colour); }
 
 }  // namespace frame

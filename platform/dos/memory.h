@@ -28,4 +28,13 @@ inline T real_load(uint16_t segment, uint16_t offset) {
         return far_load<T>((uint32_t(segment) << 16) | offset);
 }
 
+// A far address taken as formed at this point: whatever the caller computes
+// after it (put_pixel_ns widening the colour for its call of far_pokeb) is
+// then computed after it too, straight into the register the call takes it
+// in, instead of first into a register of its own and moved.
+inline uint32_t formed_address(uint32_t address) {
+    __asm__("" : "+r"(address));
+    return address;
+}
+
 }  // namespace platform

@@ -119,4 +119,7 @@ inline T fs_load(uint32_t offset) {
     return T(fs_load_slow(offset, sizeof(T)));
 }
 
+// The DOS build orders its register use around this; nothing to do here.
+inline uint32_t formed_address(uint32_t address) { return address; }
+
 }  // namespace platform

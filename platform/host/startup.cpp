@@ -1,6 +1,5 @@
 #include "platform/host/startup.h"
 
-#include "display/attach.h"
 #include "emu/machine.h"
 #include "platform/memory.h"
 
@@ -17,16 +16,34 @@ void host_stop() { target_stop(); }
 
 namespace {
 
+struct observer_state {
+    run_observer observer{};
+    bool started = false;  // the start-up has run
+};
+// Constant-initialised, so that it is there for whichever static initialiser
+// comes first.
+constinit observer_state watching;
+
+}  // namespace
+
+void set_run_observer(run_observer observer) {
+    watching.observer = observer;
+    if (watching.started && observer.start) observer.start();
+}
+
+namespace {
+
 // Runs before main and after it returns, as a DOS start-up module would: ahead
 // of every client static initialiser (the lowest priority a program may use),
 // and so its end runs after the last client destructor and atexit handler.
 struct StartUp {
     StartUp() {
         host_start();
-        display::attach_from_environment();
+        watching.started = true;
+        if (watching.observer.start) watching.observer.start();
     }
     ~StartUp() {
-        display::detach();
+        if (watching.observer.stop) watching.observer.stop();
         host_stop();
     }
 };

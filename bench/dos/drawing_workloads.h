@@ -1,0 +1,87 @@
+// What each drawing routine draws in one timed run of the DOS drawing
+// benchmarks (about a frame's worth of writes, all inside the frame), and how
+// many pixels that run writes, counted by models of the routines that store
+// nothing.
+#pragma once
+#include <stdint.h>
+
+#include "gfx13/gfx13.h"
+
+namespace bench {
+
+using corners_routine = void (*)(uint16_t, uint16_t, uint16_t, uint16_t, uint8_t);
+using run_routine = void (*)(uint16_t, uint16_t, uint16_t, uint8_t);
+
+template <corners_routine line>
+void fan_of_lines(uint8_t colour) {
+    for (uint16_t y = 0; y < SCREEN_HEIGHT; y += 2) line(0, y, SCREEN_WIDTH - 1, uint16_t(SCREEN_HEIGHT - 1 - y), colour);
+    for (uint16_t x = 0; x < SCREEN_WIDTH; x += 2) line(x, 0, uint16_t(SCREEN_WIDTH - 1 - x), SCREEN_HEIGHT - 1, colour);
+}
+template <run_routine hline>
+void every_row(uint8_t colour) {
+    for (uint16_t y = 0; y < SCREEN_HEIGHT; ++y) hline(y, 0, SCREEN_WIDTH - 1, colour);
+}
+template <run_routine vline>
+void every_column(uint8_t colour) {
+    for (uint16_t x = 0; x < SCREEN_WIDTH; ++x) vline(x, 0, SCREEN_HEIGHT - 1, colour);
+}
+template <corners_routine rect>
+void nested_rects(uint8_t colour) {
+    for (uint16_t i = 0; i < SCREEN_HEIGHT / 2; ++i)
+        rect(i, i, uint16_t(SCREEN_WIDTH - 1 - i), uint16_t(SCREEN_HEIGHT - 1 - i), colour);
+}
+template <corners_routine fill>
+void whole_frame(uint8_t colour) {
+    fill(0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1, colour);
+}
+template <run_routine circle>
+void concentric_circles(uint8_t colour) {
+    for (uint16_t r = 0; r < SCREEN_HEIGHT / 2; ++r) circle(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, r, colour);
+}
+template <run_routine fill>
+void outside_fills(uint8_t colour) {
+    for (uint16_t r = 99; r > 0; r = uint16_t(r - 33)) fill(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, r, colour);
+}
+
+// The models: each adds the pixels its routine writes to model_writes.
+inline uint32_t model_writes;
+inline uint16_t distance(uint16_t a, uint16_t b) { return a > b ? uint16_t(a - b) : uint16_t(b - a); }
+inline void count_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t) {
+    const uint16_t dx = distance(x1, x2), dy = distance(y1, y2);
+    model_writes += uint32_t(dx > dy ? dx : dy) + 1;
+}
+inline void count_run(uint16_t, uint16_t a, uint16_t b, uint8_t) { model_writes += uint32_t(distance(a, b)) + 1; }
+inline void count_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t) {
+    model_writes += 2 * (uint32_t(distance(x1, x2)) + 1) + 2 * (uint32_t(distance(y1, y2)) + 1);
+}
+inline void count_fill(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t) {
+    model_writes += (uint32_t(distance(x1, x2)) + 1) * (uint32_t(distance(y1, y2)) + 1);
+}
+inline void count_circle(uint16_t, uint16_t, uint16_t r, uint8_t) {
+    int32_t dx = 0, dy = r, error = 2 - 2 * dy;
+    while (dy >= 0) {
+        model_writes += 4;
+        if (error + dy > 0) {
+            dy -= 1;
+            error += 1 - 2 * dy;
+        }
+        if (dx > error) {
+            dx += 1;
+            error += 2 * dx + 1;
+        }
+    }
+}
+inline void count_outside(uint16_t, uint16_t, uint16_t r, uint8_t) {
+    const int32_t radius = r;
+    for (int32_t dy = -radius; dy <= radius; ++dy)
+        for (int32_t dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy >= radius * radius) ++model_writes;
+}
+
+inline uint32_t writes_of(void (*run)(uint8_t)) {
+    model_writes = 0;
+    run(0);
+    return model_writes;
+}
+
+}  // namespace bench

@@ -1,0 +1,56 @@
+// pm32's drawing routines, each over the same run as in the real-mode drawing
+// benchmark (drawing_workloads.h), timed in one DOS run under the DPMI host:
+// runs per second and the instructions consumed per pixel stored.
+#include <stdint.h>
+
+#include "bench/dos/drawing_workloads.h"
+#include "bench/dos/pm32_timing.h"
+#include "gfx13/gfx13.h"
+#include "platform/console.h"
+#include "platform/targets/pm32.h"
+#include "platform/tick_clock.h"
+
+namespace {
+
+using namespace bench;
+
+constexpr uint16_t kRuns = 200;
+
+struct routine {
+    const char* name;
+    void (*run)(uint8_t);
+    void (*model)(uint8_t);
+    double rate = 0;
+    uint32_t writes = 0;
+};
+
+}  // namespace
+
+int main() {
+    if (linear_selector == 0) {
+        error_printf("pm32 benchmark: no frame selector\n");
+        return 1;
+    }
+    routine routines[] = {
+        {"draw_line", fan_of_lines<draw_line>, fan_of_lines<count_line>},
+        {"draw_hline", every_row<draw_hline>, every_row<count_run>},
+        {"draw_vline", every_column<draw_vline>, every_column<count_run>},
+        {"draw_rect", nested_rects<draw_rect>, nested_rects<count_rect>},
+        {"fill_rect", whole_frame<fill_rect>, whole_frame<count_fill>},
+        {"draw_circle", concentric_circles<draw_circle>, concentric_circles<count_circle>},
+        {"fill_circle_outside", outside_fills<fill_circle_outside>, outside_fills<count_outside>},
+    };
+    set_mode13();
+    tick_clock_read();  // the clock's set-up stays outside the measurements
+    for (routine& r : routines) {
+        r.writes = writes_of(r.model);
+        r.rate = runs_per_second(r.run, kRuns);
+    }
+    set_textmode();
+
+    console_printf("gfx13 %s target, drawing: runs per second of emulated time\n", GFX13_TARGET_NAME);
+    for (const routine& r : routines)
+        console_printf(" %s, %u writes a run: %f runs/s, %f instructions per pixel\n", r.name, unsigned(r.writes), r.rate,
+                       instructions_per_pixel(r.rate, r.writes));
+    return 0;
+}

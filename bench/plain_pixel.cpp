@@ -1,0 +1,13 @@
+#include "plain_memory.h"
+#include "yardsticks.h"
+
+// Only the real-mode targets store a pixel through calls.
+#if !GFX13_PROTECTED_MODE
+namespace plain {
+
+void put_pixel(uint16_t x, uint16_t y, uint8_t colour) {
+    if (in_frame(x, y)) yardstick::call_poke<uint8_t>(pixel_offset_16(x, y), colour);
+}
+
+}  // namespace plain
+#endif
