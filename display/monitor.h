@@ -28,11 +28,15 @@ public:
     Link& link() { return link_; }
 
 private:
-    void save_screenshot();
+    void save_screenshot(const Picture& picture);
 
     emu::Machine& machine_;
     Settings settings_;
     Link link_;
+    // The frame as the program last left mode 13h: the shot, unless the
+    // program ends in mode 13h. Written once, at the end.
+    Picture left_mode13h_;
+    bool has_left_mode13h_ = false;
     std::unique_ptr<Window> window_;
 };
 

@@ -33,9 +33,8 @@ void present(SDL_Window* window, const Rendered& r) {
 }
 
 void save_numbered(const Scene& scene, const Font* font) {
-    const std::string name = next_numbered_name("");
-    std::string error;
-    if (write_png(name, scene_picture(scene, font), error))
+    std::string name, error;
+    if (save_numbered_png("", scene_picture(scene, font), name, error))
         std::fprintf(stderr, "gfx13: saved %s\n", name.c_str());
     else
         std::fprintf(stderr, "gfx13: no screenshot: %s\n", error.c_str());
