@@ -1,5 +1,7 @@
 #include "platform/host/startup.h"
 
+#include <cstdlib>
+
 #include "display/attach.h"
 #include "emu/machine.h"
 #include "platform/memory.h"
@@ -17,21 +19,24 @@ void host_stop() { target_stop(); }
 
 namespace {
 
-// Runs before main and after it returns, as a DOS start-up module would: ahead
-// of every client static initialiser (the lowest priority a program may use),
-// and so its end runs after the last client destructor and atexit handler.
-struct StartUp {
-    StartUp() {
-        host_start();
-        display::attach_from_environment();
-    }
-    ~StartUp() {
-        display::detach();
-        host_stop();
-    }
-};
+void end_of_program() {
+    display::detach();
+    host_stop();
+}
 
-__attribute__((init_priority(101))) StartUp start_up;
+// Runs before main and after it returns, as a DOS start-up module would. It
+// sits in the first initialiser section of all, .init_array.00000, which the
+// linker orders ahead of every priority a client can ask for
+// (init_priority(101) and up, constructor(101) and up); its end is registered
+// with atexit there, so it runs after every client destructor and atexit
+// handler, whose registrations all come later.
+void start_of_program() {
+    host_start();
+    display::attach_from_environment();
+    std::atexit(end_of_program);
+}
+
+[[gnu::used, gnu::section(".init_array.00000")]] void (*start_of_program_entry)() = start_of_program;
 
 }  // namespace
 }  // namespace platform
