@@ -6,6 +6,7 @@
 #include <string>
 
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 
 extern "C" void console_printf(const char* format, ...) {
     char text[512];
@@ -13,5 +14,5 @@ extern "C" void console_printf(const char* format, ...) {
     va_start(args, format);
     const int n = std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
-    if (n > 0) emu::machine().console.write(std::string(text, size_t(n) < sizeof text ? size_t(n) : sizeof text - 1));
+    if (n > 0) platform::program_machine().console.write(std::string(text, size_t(n) < sizeof text ? size_t(n) : sizeof text - 1));
 }

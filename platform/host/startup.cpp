@@ -4,11 +4,13 @@
 
 #include "display/attach.h"
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 #include "platform/memory.h"
 
 namespace platform {
 
 void host_start() {
+    claim_machine_for_this_thread();
     emu::Machine& m = emu::machine();
     m.reset();
     host_memory = {m.memory.bytes(), m.memory.fast_end()};
