@@ -27,7 +27,8 @@ void Monitor::save_screenshot(const Picture& picture) {
 
 void Monitor::leaving_mode13h(uint8_t) {
     if (settings_.screenshot.empty()) return;
-    take_mode13h_picture(machine_, left_mode13h_);
+    for (unsigned i = 0; i < 256; ++i) left_registers_[i] = machine_.dac.colour(uint8_t(i));
+    left_mask_ = machine_.dac.pixel_mask();
     has_left_mode13h_ = true;
 }
 
@@ -53,8 +54,11 @@ void Monitor::finish() {
     if (!settings_.screenshot.empty()) {
         if (machine_.video.mode() == emu::VideoBios::kMode13h)
             save_screenshot(mode13h_picture(machine_));
-        else if (has_left_mode13h_)
-            save_screenshot(left_mode13h_);
+        else if (has_left_mode13h_) {
+            Picture left = mode13h_picture(machine_);
+            for (unsigned i = 0; i < 256; ++i) left.colours[i] = left_registers_[i & left_mask_];
+            save_screenshot(left);
+        }
     }
     if (window_) {
         link_.publish(take_scene(machine_));

@@ -20,17 +20,13 @@ static std::array<emu::DacColour, 256> shown_colours(const emu::Machine& m) {
     return c;
 }
 
-void take_mode13h_picture(const emu::Machine& m, Picture& p) {
+Picture mode13h_picture(const emu::Machine& m) {
+    Picture p;
     p.width = emu::Machine::kDisplayWidth;
     p.height = emu::Machine::kDisplayHeight;
     const uint8_t* frame = m.memory.bytes() + VIDEO_LINEAR_BASE;
     p.indices.assign(frame, frame + p.width * p.height);
     p.colours = shown_colours(m);
-}
-
-Picture mode13h_picture(const emu::Machine& m) {
-    Picture p;
-    take_mode13h_picture(m, p);
     return p;
 }
 

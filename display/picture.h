@@ -45,8 +45,6 @@ struct Scene {
 
 // The mode 13h frame through the pixel mask and the DAC, whatever the mode.
 Picture mode13h_picture(const emu::Machine& m);
-// The same into `into`, reusing its storage: cheap enough for every mode switch.
-void take_mode13h_picture(const emu::Machine& m, Picture& into);
 Scene take_scene(const emu::Machine& m);
 
 }  // namespace display

@@ -713,14 +713,19 @@ TEST(Screenshot, OfManySwitchesOutTheLastOneIsWrittenOnce) {
     for (uint8_t round = 1; round <= 5; ++round) {
         set_mode(m, VIDEO_SET_MODE_13H);
         frame_of(m)[round] = round;
+        m.dac.set_colour(round, {round, 0, 0});
         last = mode13h_picture(m);
         set_mode(m, VIDEO_SET_MODE_TEXT);
         EXPECT_FALSE(fs::exists(path)) << "round " << int(round);
     }
+    m.dac.set_colour(5, {0, 63, 0});  // in text mode, after the last switch out
     monitor.finish();
     const DecodedPng d = read_png(path);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.indices, last.indices);
+    ASSERT_EQ(d.palette.size(), 256u);
+    EXPECT_EQ(d.palette[5].red, screen_level(5));
+    EXPECT_EQ(d.palette[5].green, 0);
     EXPECT_EQ(dir.names(), std::vector<std::string>{"shot.png"});
 }
 
