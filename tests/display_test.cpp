@@ -665,17 +665,27 @@ TEST(Escaped, OnlyPrintableCharactersReachTheMessage) {
 
 // ---- the screenshot as a program takes it ----------------------------------
 
+Settings shot_settings(const std::string& path) {
+    Settings s;
+    s.screenshot = path;
+    return s;
+}
+
+// The monitor attached to a quiet machine, as the start-up attaches it.
+bool watch_for_the_shot(emu::Machine& m, Monitor& monitor) {
+    m.console.echo_to_host(false);
+    if (!monitor.start("test")) return false;
+    m.attach(&monitor);
+    return true;
+}
+
 TEST(Screenshot, TheLastMode13hPictureAtTheSwitchOutOrAtTheEnd) {
     TempDir dir;
     for (bool ends_in_mode13h : {false, true}) {
         const std::string path = dir / (ends_in_mode13h ? "end.png" : "switch.png");
         emu::Machine m;
-        m.console.echo_to_host(false);
-        Settings s;
-        s.screenshot = path;
-        Monitor monitor(m, s);
-        ASSERT_TRUE(monitor.start("test"));
-        m.attach(&monitor);
+        Monitor monitor(m, shot_settings(path));
+        ASSERT_TRUE(watch_for_the_shot(m, monitor));
         set_mode(m, VIDEO_SET_MODE_13H);
         frame_of(m)[5] = 40;
         set_mode(m, VIDEO_SET_MODE_13H);  // mode 13h again: not a switch out
@@ -703,12 +713,8 @@ TEST(Screenshot, OfManySwitchesOutTheLastOneIsWrittenOnce) {
     TempDir dir;
     const std::string path = dir / "shot.png";
     emu::Machine m;
-    m.console.echo_to_host(false);
-    Settings s;
-    s.screenshot = path;
-    Monitor monitor(m, s);
-    ASSERT_TRUE(monitor.start("test"));
-    m.attach(&monitor);
+    Monitor monitor(m, shot_settings(path));
+    ASSERT_TRUE(watch_for_the_shot(m, monitor));
     Picture last;
     for (uint8_t round = 1; round <= 5; ++round) {
         set_mode(m, VIDEO_SET_MODE_13H);

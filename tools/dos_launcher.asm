@@ -165,9 +165,7 @@ take_word:
 ; CF set if DOS refused. Clobbers AX, BX, CX.
 redirect:
         push bx
-        xor cx, cx
-        mov ah, DOS_CREATE
-        int DOS
+        call create
         pop cx
         jc .done
         mov bx, ax
@@ -180,6 +178,14 @@ redirect:
         int DOS
         popf
 .done:
+        ret
+
+; Creates (or empties) the file named at DS:DX: AX its handle, CF set if DOS
+; refused. Clobbers CX.
+create:
+        xor cx, cx
+        mov ah, DOS_CREATE
+        int DOS
         ret
 
 ; Appends the NUL-terminated string at DS:SI to ES:DI.
@@ -220,9 +226,7 @@ write_status:
         sub cx, status_text
         push cx
         mov dx, status_name
-        xor cx, cx
-        mov ah, DOS_CREATE
-        int DOS
+        call create
         pop cx
         jc .done
         mov bx, ax
