@@ -5,8 +5,8 @@
 // driver's arrow over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <regex>
 
 #include "display/render.h"
 #include "png_reader.h"
@@ -299,9 +299,13 @@ protected:
         const std::string out = xtest::read_file(path("out.txt"));
         EXPECT_EQ(out.rfind("gallery: every drawing call", 0), 0u) << out;
         EXPECT_EQ(out.back(), '\n') << out;
+        // One line: "gfx13: the window is gone (<why>); <stage>".
         const std::string err = xtest::read_file(path("err.txt"));
-        EXPECT_TRUE(std::regex_match(err, std::regex(std::string("gfx13: the window is gone \\([^\n]+\\); ") + stage + "\n")))
+        const std::string head = "gfx13: the window is gone (", tail = std::string("); ") + stage + "\n";
+        EXPECT_EQ(err.rfind(head, 0), 0u) << err;
+        EXPECT_TRUE(err.size() > head.size() + tail.size() && err.compare(err.size() - tail.size(), tail.size(), tail) == 0)
             << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
 
     std::string dir_;
