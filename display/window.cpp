@@ -272,10 +272,14 @@ void Window::run() {
                      ended_ ? "the program has ended" : "running on without it");
         dismiss();
     }
-    // A dead connection is left as it is: closing it would flush it, and SDL
-    // keeps more connections than the one whose exit was replaced, each of
-    // which would end the process on that flush.
-    if (x_connection_lost) return;
+    // A dead connection is left as it is: closing it (or the window on it)
+    // waits on it, and SDL keeps more connections than the one whose exit
+    // was replaced, each of which would end the process when flushed. SDL's
+    // state stays where SDL keeps it; only this thread's own part goes.
+    if (x_connection_lost) {
+        SDL_TLSCleanup();
+        return;
+    }
     SDL_DestroyWindow(window);
     SDL_Quit();
 }

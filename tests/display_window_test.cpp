@@ -5,8 +5,8 @@
 // driver's arrow over it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
+#include <sstream>
 
 #include "display/render.h"
 #include "png_reader.h"
@@ -299,13 +299,19 @@ protected:
         const std::string out = xtest::read_file(path("out.txt"));
         EXPECT_EQ(out.rfind("gallery: every drawing call", 0), 0u) << out;
         EXPECT_EQ(out.back(), '\n') << out;
-        // One line: "gfx13: the window is gone (<why>); <stage>".
+        // One line of ours: "gfx13: the window is gone (<why>); <stage>" (a
+        // sanitizer's leak summary may follow it).
         const std::string err = xtest::read_file(path("err.txt"));
-        const std::string head = "gfx13: the window is gone (", tail = std::string("); ") + stage + "\n";
-        EXPECT_EQ(err.rfind(head, 0), 0u) << err;
-        EXPECT_TRUE(err.size() > head.size() + tail.size() && err.compare(err.size() - tail.size(), tail.size(), tail) == 0)
+        std::vector<std::string> ours;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("gfx13:", 0) == 0) ours.push_back(line);
+        ASSERT_EQ(ours.size(), 1u) << err;
+        const std::string head = "gfx13: the window is gone (", tail = std::string("); ") + stage;
+        EXPECT_EQ(ours[0].rfind(head, 0), 0u) << err;
+        EXPECT_TRUE(ours[0].size() > head.size() + tail.size() &&
+                    ours[0].compare(ours[0].size() - tail.size(), tail.size(), tail) == 0)
             << err;
-        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
 
     std::string dir_;
