@@ -19,14 +19,17 @@ bool Monitor::start(const std::string& title) {
     return window_ || !settings_.screenshot.empty();
 }
 
-void Monitor::save_screenshot() {
+void Monitor::save_screenshot(const Picture& picture) {
     std::string error;
-    if (!write_png(settings_.screenshot, mode13h_picture(machine_), error))
+    if (!write_png(settings_.screenshot, picture, error))
         std::fprintf(stderr, "gfx13: no screenshot: %s\n", error.c_str());
 }
 
 void Monitor::leaving_mode13h(uint8_t) {
-    if (!settings_.screenshot.empty()) save_screenshot();
+    if (settings_.screenshot.empty()) return;
+    for (unsigned i = 0; i < 256; ++i) left_registers_[i] = machine_.dac.colour(uint8_t(i));
+    left_mask_ = machine_.dac.pixel_mask();
+    has_left_mode13h_ = true;
 }
 
 void Monitor::entered() {
@@ -48,7 +51,15 @@ void Monitor::entered() {
 
 void Monitor::finish() {
     if (machine_.observer() == this) machine_.attach(nullptr);
-    if (!settings_.screenshot.empty() && machine_.video.mode() == emu::VideoBios::kMode13h) save_screenshot();
+    if (!settings_.screenshot.empty()) {
+        if (machine_.video.mode() == emu::VideoBios::kMode13h)
+            save_screenshot(mode13h_picture(machine_));
+        else if (has_left_mode13h_) {
+            Picture left = mode13h_picture(machine_);
+            for (unsigned i = 0; i < 256; ++i) left.colours[i] = left_registers_[i & left_mask_];
+            save_screenshot(left);
+        }
+    }
     if (window_) {
         link_.publish(take_scene(machine_));
         window_->program_ended(settings_.window == WindowWish::close_at_end);

@@ -2,6 +2,7 @@
 // requests on the program's thread, keeps the screenshot, and sees the end of
 // the program.
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -28,11 +29,19 @@ public:
     Link& link() { return link_; }
 
 private:
-    void save_screenshot();
+    void save_screenshot(const Picture& picture);
 
     emu::Machine& machine_;
     Settings settings_;
     Link link_;
+    // The DAC as the program last left mode 13h. The frame itself stays
+    // in video memory: mode 3 clears only its own text memory, and only a
+    // new mode 13h clears the frame, after which the program either leaves
+    // again or ends in mode 13h. So the shot is taken once, at the end, and a
+    // mode switch costs no more than a copy of the DAC.
+    std::array<emu::DacColour, 256> left_registers_{};
+    uint8_t left_mask_ = 0xFF;
+    bool has_left_mode13h_ = false;
     std::unique_ptr<Window> window_;
 };
 

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <vector>
 
+#include "display/escaped.h"
+
 namespace display {
 
 namespace {
@@ -51,9 +53,48 @@ bool encode(std::FILE* out, const Picture& p, const png_color* palette, png_byte
     return true;
 }
 
+// Where a shot named `path` goes: the name itself, or the file its symbolic
+// link leads to. `existing` tells whether a regular file is there, and `st`
+// its status.
+bool resolve_target(const std::string& path, std::string& target, bool& existing, struct stat& st,
+                    std::string& error) {
+    target = path;
+    existing = false;
+    if (::lstat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return true;
+        error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    if (S_ISLNK(st.st_mode)) {
+        char* resolved = ::realpath(path.c_str(), nullptr);
+        if (!resolved) {
+            error = "cannot write " + escaped(path) + ": a symbolic link to nothing (" + std::strerror(errno) + ")";
+            return false;
+        }
+        target = resolved;
+        std::free(resolved);
+        if (::stat(target.c_str(), &st) != 0) {
+            error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = "cannot write " + escaped(path) + ": not a regular file";
+        return false;
+    }
+    existing = true;
+    return true;
+}
+
+std::string folder_of(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
 }  // namespace
 
-bool write_png(const std::string& path, const Picture& p, std::string& error) {
+bool encode_png(UnseenFile& file, const Picture& p, std::string& error) {
     if (p.width == 0 || p.height == 0 || p.indices.size() != size_t(p.width) * p.height) {
         error = "no picture to write";
         return false;
@@ -66,42 +107,51 @@ bool write_png(const std::string& path, const Picture& p, std::string& error) {
     std::vector<png_bytep> rows(p.height);
     for (unsigned y = 0; y < p.height; ++y) rows[y] = const_cast<png_bytep>(p.indices.data() + size_t(y) * p.width);
 
-    std::string temporary = path + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = "cannot write " + path + ": " + std::strerror(errno);
-        return false;
-    }
-    std::FILE* out = fdopen(fd, "wb");
+    // The stream gets a descriptor of its own: the file keeps its own to place it.
+    const int fd = ::dup(file.fd());
+    std::FILE* out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!out) {
-        error = std::string("cannot open the temporary file: ") + std::strerror(errno);
-        ::close(fd);
-        std::remove(temporary.c_str());
+        error = std::string("cannot write the picture: ") + std::strerror(errno);
+        if (fd >= 0) ::close(fd);
         return false;
     }
     PngError e;
     bool ok = encode(out, p, palette.data(), rows.data(), e);
     if (!ok) error = std::string("cannot encode the picture: ") + e.text;
     if (std::fflush(out) != 0 || std::ferror(out)) {
-        if (ok) error = std::string("cannot write ") + temporary + ": " + std::strerror(errno);
+        if (ok) error = std::string("cannot write the picture: ") + std::strerror(errno);
         ok = false;
     }
     if (std::fclose(out) != 0 && ok) {
-        error = std::string("cannot write ") + temporary + ": " + std::strerror(errno);
+        error = std::string("cannot write the picture: ") + std::strerror(errno);
         ok = false;
     }
-    // mkstemp makes the file for its owner alone; a picture is for anyone to read.
-    if (ok) {
-        const mode_t mask = umask(0);
-        umask(mask);
-        chmod(temporary.c_str(), 0666 & ~mask);
-    }
-    if (ok && std::rename(temporary.c_str(), path.c_str()) != 0) {
-        error = "cannot rename " + temporary + " to " + path + ": " + std::strerror(errno);
-        ok = false;
-    }
-    if (!ok) std::remove(temporary.c_str());
     return ok;
+}
+
+bool write_png(const std::string& path, const Picture& p, std::string& error) {
+    std::string target;
+    bool existing = false;
+    struct stat st {};
+    if (!resolve_target(path, target, existing, st, error)) return false;
+    UnseenFile file;
+    if (!file.open(folder_of(target))) {
+        error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!encode_png(file, p, error)) return false;
+    // A file that is replaced keeps who may read it, and whose it is.
+    if (existing) {
+        if (::fchown(file.fd(), st.st_uid, st.st_gid) != 0) {
+            // Only the owner's own files or root's: the permissions still hold.
+        }
+        ::fchmod(file.fd(), st.st_mode & 07777);
+    }
+    if (!file.replace(target)) {
+        error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace display

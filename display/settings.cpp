@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "display/escaped.h"
+
 namespace display {
 
 Settings read_settings(const char* display_value, const char* screenshot_value) {
@@ -13,7 +15,7 @@ Settings read_settings(const char* display_value, const char* screenshot_value) 
     } else if (d == "window:close") {
         s.window = WindowWish::close_at_end;
     } else if (!d.empty()) {
-        s.problems.push_back("gfx13: GFX13_DISPLAY=\"" + std::string(d) +
+        s.problems.push_back("gfx13: GFX13_DISPLAY=\"" + escaped(d) +
                              "\" is not understood (use window or window:close); running without a window");
     }
     if (screenshot_value) s.screenshot = screenshot_value;

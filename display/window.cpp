@@ -1,7 +1,10 @@
 #include "display/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,12 +36,54 @@ void present(SDL_Window* window, const Rendered& r) {
 }
 
 void save_numbered(const Scene& scene, const Font* font) {
-    const std::string name = next_numbered_name("");
-    std::string error;
-    if (write_png(name, scene_picture(scene, font), error))
+    std::string name, error;
+    if (save_numbered_png("", scene_picture(scene, font), name, error))
         std::fprintf(stderr, "gfx13: saved %s\n", name.c_str());
     else
         std::fprintf(stderr, "gfx13: no screenshot: %s\n", error.c_str());
+}
+
+// X reports its errors through process-wide callbacks, and by default ends the
+// process on either kind: a failed request (after printing it) or a broken
+// connection (exit(1) from whichever thread noticed). Here both end the window
+// only: the callbacks note what happened and return, Xlib's exit is replaced
+// by one that returns too (the connection is then marked dead, and every later
+// call on it returns at once), and the window's loop sees the note and leaves.
+// One window per process, so the notes are one per process.
+std::atomic<bool> x_connection_lost{false};
+std::atomic<bool> x_request_failed{false};
+char x_error_text[160];  // set once, by whichever callback comes first
+
+int note_x_error(Display* d, XErrorEvent* e) {
+    if (!x_request_failed.exchange(true)) XGetErrorText(d, e->error_code, x_error_text, sizeof x_error_text);
+    return 0;
+}
+
+int note_x_connection_lost(Display*) {
+    x_connection_lost = true;
+    return 0;  // Xlib goes on to the exit handler below
+}
+
+void stay_after_x_connection_lost(Display*, void*) { x_connection_lost = true; }
+
+void catch_x_errors() {
+    XSetErrorHandler(note_x_error);
+    XSetIOErrorHandler(note_x_connection_lost);
+}
+
+void catch_x_errors_of(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    catch_x_errors();  // again: SDL may have put its own in place while it opened the display
+    XSetIOErrorExitHandler(info.info.x11.display, stay_after_x_connection_lost, nullptr);
+}
+
+// Why the window has to go, if X says so; empty while all is well.
+std::string x_trouble() {
+    if (x_connection_lost) return "the connection to the X server broke";
+    if (x_request_failed) return std::string("X error: ") + x_error_text;
+    return "";
 }
 
 // Only a display server has someone to look at the window: SDL's headless and
@@ -60,7 +105,16 @@ void report_closed_while_running() {
 
 Window::~Window() {
     stop_ = true;
-    if (thread_.joinable()) thread_.join();
+    end_thread();
+}
+
+void Window::end_thread() {
+    if (!thread_.joinable()) return;
+    // Never on the window's own thread, which cannot wait for itself.
+    if (thread_.get_id() == std::this_thread::get_id())
+        thread_.detach();
+    else
+        thread_.join();
 }
 
 void Window::set_state(State s) {
@@ -91,7 +145,7 @@ void Window::program_ended(bool close_now) {
         changed_.wait(lock, [this] { return state_ != State::open; });
     }
     stop_ = true;
-    if (thread_.joinable()) thread_.join();
+    end_thread();
 }
 
 void Window::run() {
@@ -107,6 +161,9 @@ void Window::run() {
     // The picture is scaled here, into the window's own pixels: no GPU renderer
     // (which would also make SDL re-create the window under a new id).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    x_connection_lost = false;
+    x_request_failed = false;
+    catch_x_errors();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("no display server: ") + SDL_GetError();
         set_state(State::failed);
@@ -122,6 +179,7 @@ void Window::run() {
         set_state(State::failed);
         return;
     }
+    catch_x_errors_of(window);
     std::string font_error;
     const std::optional<Font> font = load_console_font(font_error);
     if (!font) std::fprintf(stderr, "gfx13: the text screen stays blank: %s\n", font_error.c_str());
@@ -139,7 +197,9 @@ void Window::run() {
     auto post_mouse = [&](int x, int y) { link_.post_mouse({driver_point(x, y, picture), buttons}); };
     auto dismiss = [&] { set_state(State::dismissed); };
 
+    std::string trouble;
     while (!stop_) {
+        if (trouble = x_trouble(); !trouble.empty()) break;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             switch (e.type) {
@@ -204,6 +264,21 @@ void Window::run() {
         }
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next_frame - Clock::now()).count();
         SDL_WaitEventTimeout(nullptr, int(wait < 1 ? 1 : wait));
+    }
+    if (!trouble.empty()) {
+        // The program goes on without the window, or, waiting at its end for
+        // a key, ends now.
+        std::fprintf(stderr, "gfx13: the window is gone (%s); %s\n", trouble.c_str(),
+                     ended_ ? "the program has ended" : "running on without it");
+        dismiss();
+    }
+    // A dead connection is left as it is: closing it (or the window on it)
+    // waits on it, and SDL keeps more connections than the one whose exit
+    // was replaced, each of which would end the process when flushed. SDL's
+    // state stays where SDL keeps it; only this thread's own part goes.
+    if (x_connection_lost) {
+        SDL_TLSCleanup();
+        return;
     }
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -3,6 +3,9 @@
 // the next one, and turns the host mouse, keys and the close button into
 // requests on the link. It never touches the machine itself.
 //
+// An X error or a lost connection to the X server ends the window and only the
+// window, with one line on standard error.
+//
 // Keys: F11 switches between a 4:3 monitor and square pixels, F12 saves a
 // numbered screenshot. Once the program has ended any other key, or closing
 // the window, lets it go.
@@ -38,6 +41,7 @@ private:
     enum class State { starting, open, failed, dismissed };
     void run();
     void set_state(State s);
+    void end_thread();
 
     Link& link_;
     std::string title_;

@@ -19,6 +19,7 @@ public:
 
     void set(uint8_t reg, uint8_t value) { regs_[reg & 0x7F] = value; }
     uint8_t get(uint8_t reg) const { return regs_[reg & 0x7F]; }
+    uint8_t index() const { return index_; }
     void set_memory_kb(uint16_t base_kb, uint16_t extended_kb);
 
     // The host's RAM above 1 MB in KB, capped where the BIOS's 16-bit register pair caps it.

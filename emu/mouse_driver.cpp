@@ -5,6 +5,12 @@
 
 #include "platform/pc_constants.h"
 
+// The fuzzer's own test plants a fault here (function 3 reporting the left and
+// right buttons swapped) to show that its model finds it; 0 in every real build.
+#ifndef GFX13_PLANTED_MOUSE_SWAP
+#define GFX13_PLANTED_MOUSE_SWAP 0
+#endif
+
 namespace emu {
 
 void MouseDriver::reset() {
@@ -60,7 +66,8 @@ void MouseDriver::int_33(Registers& r) {
         if (cursor_counter_ > INT_MIN) --cursor_counter_;
         break;
     case MOUSE_GET_POSITION:
-        r.set_bx(buttons_);
+        r.set_bx(GFX13_PLANTED_MOUSE_SWAP ? uint16_t((buttons_ & ~3u) | (buttons_ & 1) << 1 | (buttons_ & 2) >> 1)
+                                          : buttons_);
         r.set_cx(x_);
         r.set_dx(y_);
         break;

@@ -1,5 +1,11 @@
 #include "emu/vga_dac.h"
 
+// The fuzzer's own test plants a fault here (a flipped low bit of every
+// written component) to show that its model finds it; 0 in every real build.
+#ifndef GFX13_PLANTED_DAC_FLIP
+#define GFX13_PLANTED_DAC_FLIP 0
+#endif
+
 namespace emu {
 
 namespace {
@@ -45,7 +51,7 @@ uint8_t VgaDac::read_3c9() {
 }
 
 void VgaDac::write_3c9(uint8_t value) {
-    latch_[component_] = value & kComponentMask;
+    latch_[component_] = uint8_t(value ^ GFX13_PLANTED_DAC_FLIP) & kComponentMask;
     if (++component_ == 3) {
         component_ = 0;
         registers_[address_] = {latch_[0], latch_[1], latch_[2]};

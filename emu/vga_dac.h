@@ -40,6 +40,10 @@ public:
     DacColour colour(uint8_t reg) const { return registers_[reg]; }
     void set_colour(uint8_t reg, DacColour c);
     uint8_t pixel_mask() const { return pixel_mask_; }
+    // The transfer state, for a model to compare with: which component comes
+    // next and the latch it moves through.
+    uint8_t component() const { return component_; }
+    std::array<uint8_t, 3> latch() const { return latch_; }
 
     // The colour a frame byte shows: the pixel value through the mask picks the register.
     DacColour shown_colour(uint8_t pixel) const { return registers_[pixel & pixel_mask_]; }

@@ -1,8 +1,12 @@
 // libFuzzer target for one target's library: the input is decoded into a
-// sequence of library calls with arbitrary arguments and raw interrupts with
-// arbitrary registers, and after every call the whole emulated megabyte is
-// compared with a model of what that call may change. A difference, a
-// sanitizer report or a fault of the machine stops the run with the input.
+// sequence of library calls with arbitrary arguments, raw interrupts with
+// arbitrary registers and raw port accesses, and after every call the whole
+// emulated megabyte and the state of the devices and the library (DAC,
+// palette[], mouse and driver, video mode, CMOS, descriptors) are compared
+// with a model of what that call may change. Faults the model predicts (an
+// access beyond the machine's memory, the frame with no linear_selector) must
+// come, and end the input as they end a program; a difference, a missing or
+// unexpected fault, or a sanitizer report stops the run with the input.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -15,10 +19,13 @@
 #include "emu/machine.h"
 #include "exact_shapes.h"
 #include "gfx13/gfx13.h"
+#include "device_model.h"
 #include "memory_model.h"
 #include "meminfo/memory_pages.h"
 #include "mouse/mouse.h"
 #include "platform/host/startup.h"
+#include "platform/memory.h"
+#include "platform/target.h"
 #include "raw_interrupt.h"
 #include "target_address.h"
 
@@ -33,7 +40,23 @@ emu::Machine& m() { return emu::machine(); }
     std::abort();
 }
 
-void abort_on_fault(const std::string& what) { fail("a call", "the machine faulted: " + what); }
+// A fault of the machine ends the program; where the fuzzer allows one, it
+// comes back here as an exception instead, so that the run can check it was
+// the fault the model predicted.
+struct MachineFault {
+    std::string what;
+};
+bool faults_caught = false;
+
+void on_fault(const std::string& what) {
+    if (faults_caught) throw MachineFault{what};
+    fail("a call", "the machine faulted: " + what);
+}
+
+// Memory the access operations leave alone: the vector table and the BIOS
+// data area (the services' vectors, the driver's), the service entry points
+// at 0070h, and the BIOS at F0000h.
+bool reserved(uint32_t linear) { return linear < 0x800 || (linear >= 0xF0000 && linear < 0x100000); }
 
 // Coordinates near the frame are worth more than the rest of the range.
 uint16_t coordinate(FuzzedDataProvider& in) {
@@ -55,133 +78,290 @@ uint32_t access_byte(uint16_t offset, unsigned i) {
 
 class Run {
 public:
-    explicit Run(FuzzedDataProvider& in) : in_(in), model_(m().memory.bytes()) {}
+    explicit Run(FuzzedDataProvider& in) : in_(in), model_(m().memory.bytes()) { devices_.take(m()); }
+
+    // false once a fault has ended the program.
+    bool going() const { return !stopped_; }
 
     void step() {
-        const uint8_t op = in_.ConsumeIntegralInRange<uint8_t>(0, 31);
+        const uint8_t op = in_.ConsumeIntegralInRange<uint8_t>(0, 36);
         const uint8_t colour = in_.ConsumeIntegral<uint8_t>();
         switch (op) {
-        case 0: clear_screen(colour); model_.clear(colour); return check("clear_screen" + args({colour}));
+        case 0:
+            if (frame_call("clear_screen" + args({colour}), no_selector_, [&] { clear_screen(colour); })) {
+                model_.clear(colour);
+                check("clear_screen" + args({colour}));
+            }
+            return;
         case 1: case 2: return pixel(op == 2, colour);
         case 3: case 4: return read_pixel(op == 4);
         case 5: {
             const uint16_t x1 = coordinate(in_), y1 = coordinate(in_), x2 = coordinate(in_), y2 = coordinate(in_);
-            draw_line(x1, y1, x2, y2, colour);
-            model_.draw(exact::line(x1, y1, x2, y2), colour);
-            return check("draw_line" + args({x1, y1, x2, y2, colour}));
+            return shape("draw_line" + args({x1, y1, x2, y2, colour}), exact::line(x1, y1, x2, y2), colour,
+                         [&] { draw_line(x1, y1, x2, y2, colour); });
         }
         case 6: case 7: {
             const uint16_t fixed = coordinate(in_), a = coordinate(in_), b = coordinate(in_);
-            if (op == 6) {
-                draw_hline(fixed, a, b, colour);
-                model_.draw(exact::rectangle(a, fixed, b, fixed, true), colour);
-            } else {
-                draw_vline(fixed, a, b, colour);
-                model_.draw(exact::rectangle(fixed, a, fixed, b, true), colour);
-            }
-            return check((op == 6 ? "draw_hline" : "draw_vline") + args({fixed, a, b, colour}));
+            if (op == 6)
+                return shape("draw_hline" + args({fixed, a, b, colour}), exact::rectangle(a, fixed, b, fixed, true),
+                             colour, [&] { draw_hline(fixed, a, b, colour); });
+            return shape("draw_vline" + args({fixed, a, b, colour}), exact::rectangle(fixed, a, fixed, b, true), colour,
+                         [&] { draw_vline(fixed, a, b, colour); });
         }
         case 8: case 9: {
             const uint16_t x1 = coordinate(in_), y1 = coordinate(in_), x2 = coordinate(in_), y2 = coordinate(in_);
-            if (op == 8) draw_rect(x1, y1, x2, y2, colour); else fill_rect(x1, y1, x2, y2, colour);
-            model_.draw(exact::rectangle(x1, y1, x2, y2, op == 9), colour);
-            return check((op == 8 ? "draw_rect" : "fill_rect") + args({x1, y1, x2, y2, colour}));
+            return shape((op == 8 ? "draw_rect" : "fill_rect") + args({x1, y1, x2, y2, colour}),
+                         exact::rectangle(x1, y1, x2, y2, op == 9), colour, [&] {
+                             if (op == 8) draw_rect(x1, y1, x2, y2, colour); else fill_rect(x1, y1, x2, y2, colour);
+                         });
         }
         case 10: case 11: {
             const uint16_t x0 = coordinate(in_), y0 = coordinate(in_);
             const uint16_t r = in_.ConsumeBool() ? in_.ConsumeIntegralInRange<uint16_t>(0, 250) : in_.ConsumeIntegral<uint16_t>();
-            if (op == 10) {
-                draw_circle(x0, y0, r, colour);
-                model_.draw(exact::circle_outline(x0, y0, r), colour);
-            } else {
-                fill_circle_outside(x0, y0, r, colour);
-                model_.draw(exact::circle_outside(x0, y0, r), colour);
-            }
-            return check((op == 10 ? "draw_circle" : "fill_circle_outside") + args({x0, y0, r, colour}));
+            if (op == 10)
+                return shape("draw_circle" + args({x0, y0, r, colour}), exact::circle_outline(x0, y0, r), colour,
+                             [&] { draw_circle(x0, y0, r, colour); });
+            return shape("fill_circle_outside" + args({x0, y0, r, colour}), exact::circle_outside(x0, y0, r), colour,
+                         [&] { fill_circle_outside(x0, y0, r, colour); });
         }
         case 12: case 13: case 14: return poke(op - 12);
         case 15: return peek();
         case 16: case 17: case 18: case 19: return palette_call(op);
         case 20: case 21: case 22: case 23: return mouse_call(op);
-        case 24: set_mode13(); model_.set_mode(VIDEO_SET_MODE_13H); return check("set_mode13");
-        case 25: set_textmode(); model_.set_mode(VIDEO_SET_MODE_TEXT); return check("set_textmode");
+        case 24: set_mode13(); mode_set(VIDEO_SET_MODE_13H); return check("set_mode13");
+        case 25: set_textmode(); mode_set(VIDEO_SET_MODE_TEXT); return check("set_textmode");
         case 26: case 27: case 28: case 29: return raw(op);
         case 30: return hand_on_the_mouse();
-        default: {
-            (void)memory_pages();
-            return check("memory_pages");
-        }
+        case 31: return pages();
+        case 32: case 33: return port(op == 33);
+        case 34: return poke_anywhere();
+        case 35: return peek_anywhere();
+        default: return lose_linear_selector();
         }
     }
 
 private:
     void check(const std::string& call) {
         const long at = model_.first_difference(m().memory.bytes());
-        if (at < 0) return;
-        char text[160];
-        std::snprintf(text, sizeof text, "linear %05lXh holds %02Xh, the model %02Xh", at,
-                      unsigned(m().memory.bytes()[at]), unsigned(model_.at(uint32_t(at))));
-        fail(call, text);
+        if (at >= 0) {
+            char text[160];
+            std::snprintf(text, sizeof text, "linear %05lXh holds %02Xh, the model %02Xh", at,
+                          unsigned(m().memory.bytes()[at]), unsigned(model_.at(uint32_t(at))));
+            fail(call, text);
+        }
+        if (const std::string d = devices_.first_difference(m()); !d.empty()) fail(call, d);
+    }
+
+    // Runs a call that faults exactly when `fault_expected`; a fault ends the
+    // input, with memory and devices as they were. true if it ran through:
+    // the caller moves the model and checks.
+    template <class F>
+    bool frame_call(const std::string& call, bool fault_expected, F&& f) {
+        std::string fault;
+        faults_caught = true;
+        try {
+            f();
+        } catch (const MachineFault& e) {
+            fault = e.what.empty() ? "(no message)" : e.what;
+        }
+        faults_caught = false;
+        if (!fault.empty() && !fault_expected) fail(call, "the machine faulted: " + fault);
+        if (fault.empty() && fault_expected) fail(call, "no fault, though the access leads nowhere");
+        if (fault.empty()) return true;
+        check(call);  // the faulting access changed nothing
+        stopped_ = true;
+        return false;
+    }
+
+    template <class F>
+    void shape(const std::string& call, const std::vector<Pixel>& pixels, uint8_t colour, F&& f) {
+        if (!frame_call(call, no_selector_ && !pixels.empty(), f)) return;
+        model_.draw(pixels, colour);
+        check(call);
+    }
+
+    // Without linear_selector, a pm32 frame access goes through the null
+    // selector; an _ns call uses FS as the last call left it.
+    bool frame_faults(bool ns) const { return ns ? !platform_fs_usable() : no_selector_; }
+    static bool platform_fs_usable() {
+        if constexpr (target::protected_mode) return platform::fs.usable;
+        return true;
+    }
+
+    void mode_set(uint8_t al) {
+        model_.set_mode(al);
+        devices_.video_mode = al & 0x7F;
+        devices_.take_dac(m());  // a mode set loads its colours
     }
 
     void pixel(bool ns, uint8_t colour) {
         const uint16_t x = coordinate(in_), y = coordinate(in_);
-        if (ns) put_pixel_ns(x, y, colour); else put_pixel(x, y, colour);
-        if (exact::on_screen(x, y)) model_.draw({{x, y}}, colour);
-        check((ns ? "put_pixel_ns" : "put_pixel") + args({x, y, colour}));
+        const bool on = exact::on_screen(x, y);
+        const std::string call = (ns ? "put_pixel_ns" : "put_pixel") + args({x, y, colour});
+        if (!frame_call(call, on && frame_faults(ns), [&] {
+                if (ns) put_pixel_ns(x, y, colour); else put_pixel(x, y, colour);
+            }))
+            return;
+        if (on) model_.draw({{x, y}}, colour);
+        check(call);
     }
 
     void read_pixel(bool ns) {
         const uint16_t x = coordinate(in_), y = coordinate(in_);
-        const uint8_t got = ns ? get_pixel_ns(x, y) : get_pixel(x, y);
+        const bool on = exact::on_screen(x, y);
         const std::string call = (ns ? "get_pixel_ns" : "get_pixel") + args({x, y});
-        const uint8_t expected = exact::on_screen(x, y) ? model_.frame(x, y) : 0;
+        uint8_t got = 0;
+        if (!frame_call(call, on && frame_faults(ns), [&] { got = ns ? get_pixel_ns(x, y) : get_pixel(x, y); })) return;
+        const uint8_t expected = on ? model_.frame(x, y) : 0;
         if (got != expected) fail(call, "returned " + std::to_string(got) + ", not " + std::to_string(expected));
-        check(call);
     }
 
     // The access operations at any offset of the 64 KB window at A000h.
     void poke(int kind) {
         const uint16_t offset = in_.ConsumeIntegral<uint16_t>();
         const uint32_t value = in_.ConsumeIntegral<uint32_t>();
-        unsigned width = 1;
-        if (kind == 0) {
-            target::pokeb(offset, uint8_t(value));
-        } else if (kind == 1 || !GFX13_HAS_FAR_LONG) {
-            target::pokew(offset, uint16_t(value));
-            width = 2;
-        } else {
+        const unsigned width = kind == 0 ? 1 : kind == 1 || !GFX13_HAS_FAR_LONG ? 2 : 4;
+        const std::string call = "far_poke width " + std::to_string(width) + args({offset, long(value)});
+        if (!frame_call(call, no_selector_, [&] {
+                if (width == 1) target::pokeb(offset, uint8_t(value));
+                if (width == 2) target::pokew(offset, uint16_t(value));
 #if GFX13_HAS_FAR_LONG
-            far_pokel(FRAME_ADDRESS(offset), value);
-            width = 4;
+                if (width == 4) far_pokel(FRAME_ADDRESS(offset), value);
 #endif
-        }
+            }))
+            return;
         for (unsigned i = 0; i < width; ++i) model_.at(access_byte(offset, i)) = uint8_t(value >> (8 * i));
-        check("far_poke width " + std::to_string(width) + args({offset, long(value)}));
+        check(call);
     }
 
     void peek() {
         const uint16_t offset = in_.ConsumeIntegral<uint16_t>();
         const unsigned width = GFX13_HAS_FAR_LONG ? 1u << in_.ConsumeIntegralInRange(0, 2) : 1u << in_.ConsumeIntegralInRange(0, 1);
+        const std::string call = "far_peek width " + std::to_string(width) + args({offset});
         uint32_t got = 0;
-        if (width == 1) got = target::peekb(offset);
-        if (width == 2) got = target::peekw(offset);
+        if (!frame_call(call, no_selector_, [&] {
+                if (width == 1) got = target::peekb(offset);
+                if (width == 2) got = target::peekw(offset);
 #if GFX13_HAS_FAR_LONG
-        if (width == 4) got = far_peekl(FRAME_ADDRESS(offset));
+                if (width == 4) got = far_peekl(FRAME_ADDRESS(offset));
 #endif
+            }))
+            return;
         uint32_t expected = 0;
         for (unsigned i = 0; i < width; ++i) expected |= uint32_t(model_.at(access_byte(offset, i))) << (8 * i);
-        const std::string call = "far_peek width " + std::to_string(width) + args({offset});
         if (got != expected) fail(call, "returned " + std::to_string(got) + ", not " + std::to_string(expected));
         check(call);
     }
 
-    // The palette moves between the shadow table and the DAC: no memory changes.
+    // An address anywhere: on pm32 a linear address, from the vector table
+    // to past the end of the machine (which faults); in real mode any
+    // segment:offset, wrapping at 64 KB in the segment and at 1 MB.
+    struct Place {
+        uint16_t segment = 0;
+        uint32_t offset = 0;  // pm32: the linear address
+        unsigned width = 1;
+        std::vector<uint32_t> bytes;  // linear address of each byte; empty: beyond the machine
+        bool faults = false;
+    };
+    Place place() {
+        Place p;
+        p.width = GFX13_HAS_FAR_LONG ? 1u << in_.ConsumeIntegralInRange(0, 2) : 1u << in_.ConsumeIntegralInRange(0, 1);
+        if constexpr (target::protected_mode) {
+            switch (in_.ConsumeIntegralInRange(0, 2)) {
+            case 0: p.offset = in_.ConsumeIntegralInRange<uint32_t>(0, 0xFFFFF); break;
+            case 1: p.offset = in_.ConsumeIntegralInRange<uint32_t>(0xFFFF0, 0x10000F); break;  // the end
+            default: p.offset = in_.ConsumeIntegral<uint32_t>(); break;
+            }
+            // The access operations load FS with linear_selector themselves.
+            p.faults = no_selector_ || uint64_t(p.offset) + p.width > emu::Memory::kSize;
+            if (!p.faults)
+                for (unsigned i = 0; i < p.width; ++i) p.bytes.push_back(p.offset + i);
+        } else {
+            p.segment = in_.ConsumeIntegral<uint16_t>();
+            p.offset = in_.ConsumeIntegral<uint16_t>();
+            for (unsigned i = 0; i < p.width; ++i)
+                p.bytes.push_back(((uint32_t(p.segment) << 4) + uint16_t(p.offset + i)) & (emu::Memory::kSize - 1));
+        }
+        return p;
+    }
+    bool leaves_alone(const Place& p) const {
+        for (uint32_t b : p.bytes)
+            if (reserved(b)) return false;
+        return true;
+    }
+    std::string named(const char* what, const Place& p) const {
+        return std::string(what) + " width " + std::to_string(p.width) + args({p.segment, long(p.offset)});
+    }
+
+    void poke_anywhere() {
+        const Place p = place();
+        const uint32_t value = in_.ConsumeIntegral<uint32_t>();
+        if (!leaves_alone(p)) return;
+        const std::string call = named("far_poke anywhere", p) + " value " + std::to_string(value);
+        if (!frame_call(call, p.faults, [&] {
+#if GFX13_SPLIT_FAR_ADDRESS
+                if (p.width == 1) far_pokeb(p.segment, uint16_t(p.offset), uint8_t(value));
+                if (p.width == 2) far_pokew(p.segment, uint16_t(p.offset), uint16_t(value));
+#else
+                const uint32_t address = target::protected_mode ? p.offset : uint32_t(p.segment) << 16 | p.offset;
+                if (p.width == 1) far_pokeb(address, uint8_t(value));
+                if (p.width == 2) far_pokew(address, uint16_t(value));
+                if (p.width == 4) far_pokel(address, value);
+#endif
+            }))
+            return;
+        for (unsigned i = 0; i < p.bytes.size(); ++i) model_.at(p.bytes[i]) = uint8_t(value >> (8 * i));
+        check(call);
+    }
+
+    void peek_anywhere() {
+        const Place p = place();
+        const std::string call = named("far_peek anywhere", p);
+        uint32_t got = 0;
+        if (!frame_call(call, p.faults, [&] {
+#if GFX13_SPLIT_FAR_ADDRESS
+                if (p.width == 1) got = far_peekb(p.segment, uint16_t(p.offset));
+                if (p.width == 2) got = far_peekw(p.segment, uint16_t(p.offset));
+#else
+                const uint32_t address = target::protected_mode ? p.offset : uint32_t(p.segment) << 16 | p.offset;
+                if (p.width == 1) got = far_peekb(address);
+                if (p.width == 2) got = far_peekw(address);
+                if (p.width == 4) got = far_peekl(address);
+#endif
+            }))
+            return;
+        uint32_t expected = 0;
+        for (unsigned i = 0; i < p.bytes.size(); ++i) expected |= uint32_t(model_.at(p.bytes[i])) << (8 * i);
+        if (got != expected) fail(call, "returned " + std::to_string(got) + ", not " + std::to_string(expected));
+        check(call);
+    }
+
+    // The palette moves between the shadow table and the DAC: no memory
+    // changes, and each call is its fixed port sequence.
     void palette_call(uint8_t op) {
         const uint8_t index = in_.ConsumeIntegral<uint8_t>();
-        for (int n = in_.ConsumeIntegralInRange(0, 4); n > 0; --n)
-            palette[in_.ConsumeIntegralInRange(0, PALETTE_ENTRIES - 1)][in_.ConsumeIntegralInRange(0, 2)] =
-                in_.ConsumeIntegral<uint8_t>();
+        for (int n = in_.ConsumeIntegralInRange(0, 4); n > 0; --n) {
+            const int entry = in_.ConsumeIntegralInRange(0, PALETTE_ENTRIES - 1), c = in_.ConsumeIntegralInRange(0, 2);
+            palette[entry][c] = devices_.shadow[entry][c] = in_.ConsumeIntegral<uint8_t>();
+        }
+        fuzz::DacModel& dac = devices_.dac;
+        const bool one = op == 16 || op == 18;
+        // Entry 255 has no place in the table: the single-entry calls ignore it.
+        if (one && index == PALETTE_ENTRIES) {
+            if (op == 16) set_palette_entry(index); else get_palette_entry(index);
+            return check((op == 16 ? "set_palette_entry" : "get_palette_entry") + args({index}));
+        }
+        const unsigned first = one ? index : 0, last = one ? index : PALETTE_ENTRIES - 1;
+        dac.mask = 0xFF;
+        if (op == 16 || op == 17) {
+            dac.write_index(uint8_t(first));
+            for (unsigned i = first; i <= last; ++i)
+                for (unsigned c = 0; c < 3; ++c) dac.write_data(devices_.shadow[i][c]);
+        } else {
+            dac.read_index(uint8_t(first));
+            for (unsigned i = first; i <= last; ++i)
+                for (unsigned c = 0; c < 3; ++c) devices_.shadow[i][c] = dac.read_data();
+        }
         switch (op) {
         case 16: set_palette_entry(index); return check("set_palette_entry" + args({index}));
         case 17: set_palette(); return check("set_palette");
@@ -190,53 +370,170 @@ private:
         }
     }
 
+    // Whether interrupt 33h leads to a driver, as the library decides it:
+    // not through a null vector, nor one that leads to a bare IRET.
+    emu::FarPointer mouse_vector() {
+        const uint32_t v = 4u * INT_MOUSE;
+        return {uint16_t(model_.at(v + 2) | model_.at(v + 3) << 8), uint16_t(model_.at(v) | model_.at(v + 1) << 8)};
+    }
+    bool vector_null() {
+        const emu::FarPointer v = mouse_vector();
+        return v.segment == 0 && v.offset == 0;
+    }
+    bool vector_leads_somewhere() {
+        const emu::FarPointer v = mouse_vector();
+        return !vector_null() && model_.at(((uint32_t(v.segment) << 4) + v.offset) & (emu::Memory::kSize - 1)) != 0xCF;
+    }
+    // Function ax of interrupt 33h as the driver answers it.
+    void driver_hears(uint16_t ax) {
+        fuzz::MouseModel& mouse = devices_.mouse;
+        if (!mouse.installed) return;
+        if (ax == 0) mouse.driver_reset();
+        if (ax == 1) mouse.show();
+        if (ax == 2) mouse.hide();
+    }
+
     void mouse_call(uint8_t op) {
-        const bool driver = m().mouse.installed();
-        const uint16_t x = mouse_x, y = mouse_y;
+        fuzz::MouseModel& mouse = devices_.mouse;
+        // On pm32 without linear_selector the vector cannot be read: the
+        // calls that look at it first do nothing; the reset's own reading is
+        // its business, and only its outcome is taken.
+        const bool sees_vector = !no_selector_;
+        const bool answers = sees_vector && vector_leads_somewhere();
         switch (op) {
-        case 20: mouse_reset(); return check("mouse_reset");
-        case 21: mouse_show(); return check("mouse_show");
-        case 22: mouse_hide(); return check("mouse_hide");
-        default: break;
+        case 20:
+            mouse_reset();
+            if (!sees_vector) {
+                devices_.take_mouse(m());
+            } else if (vector_null()) {
+                mouse.present = 0;
+            } else {
+                driver_hears(0);
+                mouse.present = answers && mouse.installed ? 0xFFFE : 0;
+            }
+            return check("mouse_reset");
+        case 21:
+            mouse_show();
+            if (answers) driver_hears(1);
+            return check("mouse_show");
+        case 22:
+            mouse_hide();
+            if (answers) driver_hears(2);
+            return check("mouse_hide");
+        default:
+            mouse_poll();
+            if (answers && mouse.installed) mouse.polled();
+            return check("mouse_poll");
         }
-        mouse_poll();
-        check("mouse_poll");
-        const uint16_t want_x = driver ? uint16_t(m().mouse.x() >> 1) : x, want_y = driver ? m().mouse.y() : y;
-        if (mouse_x != want_x || mouse_y != want_y)
-            fail("mouse_poll", "position " + args({mouse_x, mouse_y}) + ", not " + args({want_x, want_y}));
     }
 
     void raw(uint8_t op) {
         static const uint8_t numbers[] = {INT_VIDEO_BIOS, INT_DOS, INT_DPMI, INT_MOUSE};
         const fuzz::RawCall call = fuzz::raw_interrupt(numbers[op - 26], in_);
-        if (call.number == INT_VIDEO_BIOS && (call.ax >> 8) == 0x00) model_.set_mode(uint8_t(call.ax));
+        if (call.number == INT_VIDEO_BIOS && (call.ax >> 8) == 0x00) mode_set(uint8_t(call.ax));
+        if (call.number == INT_DPMI) devices_.take_descriptors(m());
+        if (call.number == INT_MOUSE) driver_hears(call.ax);
         check("interrupt " + std::to_string(call.number) + " AX " + std::to_string(call.ax) + " BX " +
               std::to_string(call.bx) + " CX " + std::to_string(call.cx) + " DX " + std::to_string(call.dx));
     }
 
     // What the user and the DOS configuration do to the mouse between calls.
     void hand_on_the_mouse() {
-        switch (in_.ConsumeIntegralInRange(0, 2)) {
+        fuzz::MouseModel& mouse = devices_.mouse;
+        switch (in_.ConsumeIntegralInRange(0, 3)) {
         case 0: {
             const bool on = in_.ConsumeBool();
             m().mouse.set_installed(on);
+            mouse.installed = on;
             model_.set_vector(INT_MOUSE, on ? emu::VectorTable::kMouseEntry : emu::VectorTable::kIretEntry);
             break;
         }
-        case 1: m().mouse.set_position(in_.ConsumeIntegral<uint16_t>(), in_.ConsumeIntegral<uint16_t>()); break;
-        default: m().mouse.set_buttons(in_.ConsumeIntegral<uint16_t>()); break;
+        case 1: {
+            const uint16_t x = in_.ConsumeIntegral<uint16_t>(), y = in_.ConsumeIntegral<uint16_t>();
+            m().mouse.set_position(x, y);
+            mouse.move_to(x, y);
+            break;
+        }
+        case 2: {
+            const uint16_t buttons = in_.ConsumeIntegral<uint16_t>();
+            m().mouse.set_buttons(buttons);
+            mouse.buttons = buttons;
+            break;
+        }
+        default:  // a null vector, as on a machine that never had a driver
+            m().vectors.set(INT_MOUSE, {0, 0});
+            model_.set_vector(INT_MOUSE, {0, 0});
+            break;
         }
         check("a change of the mouse");
     }
 
+    void pages() {
+        const uint16_t got = memory_pages();
+        devices_.cmos_index = 0x18;
+        const uint16_t expected = devices_.memory_pages_expected();
+        if (got != expected) fail("memory_pages", "returned " + std::to_string(got) + ", not " + std::to_string(expected));
+        check("memory_pages");
+    }
+
+    // A program's own port access to the DAC and the CMOS.
+    void port(bool out) {
+        static const uint16_t ports[] = {PORT_DAC_PIXEL_MASK, PORT_DAC_READ_INDEX, PORT_DAC_WRITE_INDEX, PORT_DAC_DATA,
+                                         PORT_CMOS_INDEX, PORT_CMOS_DATA};
+        const uint16_t number = ports[in_.ConsumeIntegralInRange(0, 5)];
+        fuzz::DacModel& dac = devices_.dac;
+        if (out) {
+            const uint8_t value = in_.ConsumeIntegral<uint8_t>();
+            platform::port_out(number, value);
+            switch (number) {
+            case PORT_DAC_PIXEL_MASK: dac.mask = value; break;
+            case PORT_DAC_READ_INDEX: dac.read_index(value); break;
+            case PORT_DAC_WRITE_INDEX: dac.write_index(value); break;
+            case PORT_DAC_DATA: dac.write_data(value); break;
+            case PORT_CMOS_INDEX: devices_.cmos_index = value & 0x7F; break;
+            default: devices_.cmos[devices_.cmos_index] = value; break;
+            }
+            return check("out " + std::to_string(number) + ", " + std::to_string(value));
+        }
+        if (number == PORT_CMOS_INDEX) return;  // write-only
+        const uint8_t got = platform::port_in(number);
+        uint8_t expected = 0;
+        switch (number) {
+        case PORT_DAC_PIXEL_MASK: expected = dac.mask; break;
+        case PORT_DAC_READ_INDEX: expected = dac.reading ? 0x03 : 0x00; break;
+        case PORT_DAC_WRITE_INDEX: expected = dac.address; break;
+        case PORT_DAC_DATA: expected = dac.read_data(); break;
+        default: expected = devices_.cmos[devices_.cmos_index]; break;
+        }
+        const std::string call = "in " + std::to_string(number);
+        if (got != expected) fail(call, "read " + std::to_string(got) + ", not " + std::to_string(expected));
+        check(call);
+    }
+
+    // pm32 as on a DPMI host that gave no descriptor: linear_selector is 0,
+    // and every frame access of the library faults through it.
+    void lose_linear_selector() {
+#if GFX13_PROTECTED_MODE
+        if (no_selector_) return;
+        m().descriptors.free(linear_selector);
+        linear_selector = 0;
+        no_selector_ = true;
+        devices_.take_descriptors(m());
+        check("linear_selector lost");
+#endif
+    }
+
     FuzzedDataProvider& in_;
     fuzz::MemoryModel model_;
+    fuzz::DeviceModel devices_;
+    bool no_selector_ = false;
+    bool stopped_ = false;
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    emu::set_fault_hook(abort_on_fault);
+    emu::set_fault_hook(on_fault);
     return 0;
 }
 
@@ -248,6 +545,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)get_pixel(0, 0);  // the _ns forms need access established first (pm32)
     FuzzedDataProvider in(data, size);
     Run run(in);
-    for (int calls = 0; calls < kMostCallsPerInput && in.remaining_bytes() > 0; ++calls) run.step();
+    for (int calls = 0; calls < kMostCallsPerInput && in.remaining_bytes() > 0 && run.going(); ++calls) run.step();
     return 0;
 }

@@ -3,7 +3,10 @@
 // the settings, and the meeting of the program's and the window's threads.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,10 +14,12 @@
 #include <cstring>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "display/colour.h"
 #include "display/cursor.h"
+#include "display/escaped.h"
 #include "display/link.h"
 #include "display/monitor.h"
 #include "display/numbered_name.h"
@@ -148,12 +153,173 @@ TEST_F(PictureTest, AShotThatCannotBeWrittenSaysWhyAndLeavesNothingBehind) {
     EXPECT_FALSE(write_png(dir / "empty.png", Picture{}, error));
 }
 
-TEST(NumberedName, TakesTheFirstFreeNumber) {
+// The names a shot may be given, each as it is on the disk before the shot.
+// A refused name is left exactly as it was, and nothing is left beside it.
+TEST_F(PictureTest, AShotNameIsWrittenOnlyWhereARegularFileMayBe) {
+    const Picture p = mode13h_picture(m);
+    enum class Expect { written, refused };
+    struct Case {
+        const char* what;
+        std::function<void(const TempDir&)> make;  // makes "shot.png"
+        Expect expect;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"new file", [](const TempDir&) {}, Expect::written, ""},
+        {"pipe", [](const TempDir& d) { ASSERT_EQ(mkfifo((d / "shot.png").c_str(), 0644), 0); }, Expect::refused,
+         "not a regular file"},
+        {"link to a device",
+         [](const TempDir& d) { fs::create_symlink("/dev/null", d / "shot.png"); }, Expect::refused,
+         "not a regular file"},
+        {"link to a folder",
+         [](const TempDir& d) {
+             fs::create_directory(d / "sub");
+             fs::create_symlink(d / "sub", d / "shot.png");
+         },
+         Expect::refused, "not a regular file"},
+        {"link to nothing", [](const TempDir& d) { fs::create_symlink(d / "gone.png", d / "shot.png"); },
+         Expect::refused, "a symbolic link to nothing"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        c.make(dir);
+        const std::vector<std::string> before = dir.names();
+        std::string error;
+        const bool ok = write_png(dir / "shot.png", p, error);
+        if (c.expect == Expect::written) {
+            EXPECT_TRUE(ok) << c.what << ": " << error;
+            EXPECT_TRUE(read_png(dir / "shot.png").ok) << c.what;
+        } else {
+            EXPECT_FALSE(ok) << c.what;
+            EXPECT_NE(error.find(dir / "shot.png"), std::string::npos) << c.what << ": " << error;
+            EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+            EXPECT_EQ(dir.names(), before) << c.what;
+        }
+    }
+}
+
+// As root (as in CI containers) a device node can be named too: it stays one.
+TEST_F(PictureTest, ADeviceNodeNamedAsTheShotStaysOne) {
     TempDir dir;
-    const std::string base = dir / "";
-    EXPECT_EQ(next_numbered_name(base.substr(0, base.size() - 1)), dir / "gfx13-0001.png");
-    for (const char* taken : {"gfx13-0001.png", "gfx13-0002.png", "gfx13-0004.png"}) std::fclose(std::fopen((dir / taken).c_str(), "w"));
-    EXPECT_EQ(next_numbered_name(base.substr(0, base.size() - 1)), dir / "gfx13-0003.png");
+    if (mknod((dir / "shot.png").c_str(), S_IFCHR | 0644, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "cannot make a device node here: " << std::strerror(errno);
+    std::string error;
+    EXPECT_FALSE(write_png(dir / "shot.png", mode13h_picture(m), error));
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    struct stat st;
+    ASSERT_EQ(lstat((dir / "shot.png").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+TEST_F(PictureTest, ALinkIsWrittenThroughAndKeptAndAFileKeepsItsMode) {
+    TempDir dir;
+    fs::create_directory(dir / "pictures");
+    std::fclose(std::fopen((dir / "pictures/latest.png").c_str(), "w"));
+    ASSERT_EQ(chmod((dir / "pictures/latest.png").c_str(), 0600), 0);
+    fs::create_symlink("pictures/latest.png", dir / "shot.png");
+    std::string error;
+    ASSERT_TRUE(write_png(dir / "shot.png", mode13h_picture(m), error)) << error;
+    EXPECT_TRUE(fs::is_symlink(dir / "shot.png"));
+    EXPECT_TRUE(read_png(dir / "pictures/latest.png").ok);
+    struct stat st;
+    ASSERT_EQ(stat((dir / "pictures/latest.png").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"pictures", "shot.png"}));
+    EXPECT_EQ(fs::directory_iterator(dir / "pictures")->path().filename(), "latest.png");
+}
+
+TEST_F(PictureTest, ANameAsLongAsTheFileSystemTakesIsWritten) {
+    TempDir dir;
+    const long longest = pathconf((dir / "").c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 4);
+    const std::string name = std::string(size_t(longest) - 4, 'n') + ".png";
+    std::string error;
+    ASSERT_TRUE(write_png(dir / name, mode13h_picture(m), error)) << error;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+}
+
+// A program killed while it writes its shot leaves the old shot or the new
+// one, never a part of one; a temporary name is left only by a kill in the
+// moment of the rename, and the next shot into the folder removes it.
+TEST_F(PictureTest, AProgramKilledWhileWritingLeavesNothingBehind) {
+    TempDir dir;
+    const Picture p = mode13h_picture(m);
+    const std::string path = dir / "shot.png";
+    for (int kill_number = 0; kill_number < 30; ++kill_number) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            std::string error;
+            for (;;) write_png(path, p, error);
+        }
+        usleep(useconds_t(2000 + 1000 * (kill_number % 7)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (fs::exists(path)) {
+            EXPECT_TRUE(read_png(path).ok) << "after kill " << kill_number;
+        }
+        std::string error;
+        ASSERT_TRUE(write_png(path, p, error)) << error;  // the next run
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"shot.png"}) << "after kill " << kill_number;
+    }
+}
+
+TEST_F(PictureTest, F12TakesTheFirstFreeNumberAndNeverOverwrites) {
+    TempDir dir;
+    const std::string folder = (dir / "").substr(0, (dir / "").size() - 1);
+    const Picture p = mode13h_picture(m);
+    for (const char* taken : {"gfx13-0001.png", "gfx13-0002.png", "gfx13-0004.png"}) {
+        std::FILE* f = std::fopen((dir / taken).c_str(), "w");
+        std::fputs("mine", f);
+        std::fclose(f);
+    }
+    std::string saved, error;
+    ASSERT_TRUE(save_numbered_png(folder, p, saved, error)) << error;
+    EXPECT_EQ(saved, dir / "gfx13-0003.png");
+    ASSERT_TRUE(save_numbered_png(folder, p, saved, error)) << error;
+    EXPECT_EQ(saved, dir / "gfx13-0005.png");
+    for (const char* taken : {"gfx13-0001.png", "gfx13-0002.png", "gfx13-0004.png"})
+        EXPECT_EQ(fs::file_size(dir / taken), 4u) << taken;
+    EXPECT_TRUE(read_png(dir / "gfx13-0003.png").ok);
+}
+
+TEST_F(PictureTest, F12WithEveryNumberTakenSaysNoneIsFree) {
+    TempDir dir;
+    const std::string folder = (dir / "").substr(0, (dir / "").size() - 1);
+    for (unsigned n = 1; n <= kLastShotNumber; ++n) std::fclose(std::fopen(numbered_name(folder, n).c_str(), "w"));
+    std::string saved, error;
+    EXPECT_FALSE(save_numbered_png(folder, mode13h_picture(m), saved, error));
+    EXPECT_NE(error.find("no number is free"), std::string::npos) << error;
+    EXPECT_EQ(fs::file_size(numbered_name(folder, kLastShotNumber)), 0u);
+    EXPECT_EQ(dir.names().size(), size_t(kLastShotNumber));
+}
+
+// Two programs saving into one folder at once: every "saved" a file of its own.
+TEST_F(PictureTest, F12ShotsOfTwoProgramsInOneFolderNeverCollide) {
+    TempDir dir;
+    const std::string folder = (dir / "").substr(0, (dir / "").size() - 1);
+    const Picture p = mode13h_picture(m);
+    constexpr int kEach = 30;
+    pid_t children[2];
+    for (pid_t& child : children) {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int saves = 0;
+            for (int i = 0; i < kEach; ++i) {
+                std::string saved, error;
+                saves += save_numbered_png(folder, p, saved, error);
+            }
+            _exit(saves == kEach ? 0 : 1);
+        }
+    }
+    for (pid_t child : children) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(dir.names().size(), size_t(2 * kEach));
 }
 
 // ---- scaling and letterbox --------------------------------------------------
@@ -465,6 +631,8 @@ TEST(Settings, TheTwoVariablesAndWhatIsNotUnderstood) {
         {"windows", "x.png", WindowWish::none, "x.png", true},
         {"window:keep", nullptr, WindowWish::none, "", true},
         {"1", nullptr, WindowWish::none, "", true},
+        {"window\nforged line", nullptr, WindowWish::none, "", true},
+        {"\x1b[2J\x1b]0;title\x07", nullptr, WindowWish::none, "", true},
     };
     for (const Case& c : cases) {
         const Settings s = read_settings(c.display, c.shot);
@@ -472,25 +640,52 @@ TEST(Settings, TheTwoVariablesAndWhatIsNotUnderstood) {
         EXPECT_EQ(s.screenshot, c.shot_path);
         ASSERT_EQ(s.problems.size(), c.complaint ? 1u : 0u) << (c.display ? c.display : "(unset)");
         if (c.complaint) {
-            EXPECT_NE(s.problems[0].find(std::string("GFX13_DISPLAY=\"") + c.display + "\""), std::string::npos);
+            EXPECT_NE(s.problems[0].find("GFX13_DISPLAY=\"" + escaped(c.display) + "\""), std::string::npos);
             EXPECT_EQ(s.problems[0].find('\n'), std::string::npos);
+            for (const char ch : s.problems[0]) EXPECT_TRUE(ch >= 0x20 && ch < 0x7F) << int(ch);
         }
     }
 }
 
+TEST(Escaped, OnlyPrintableCharactersReachTheMessage) {
+    struct Case { std::string_view text, shown; };
+    const Case cases[] = {
+        {"window", "window"},
+        {"a b/c.png", "a b/c.png"},
+        {"two\nlines", "two\\nlines"},
+        {"\r\t", "\\r\\t"},
+        {"\x1b[31mred", "\\x1B[31mred"},
+        {"say \"hi\" \\", "say \\\"hi\\\" \\\\"},
+        {std::string_view("nul\0byte", 8), "nul\\x00byte"},
+        {"caf\xc3\xa9", "caf\\xC3\\xA9"},
+        {"\x7f", "\\x7F"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(escaped(c.text), c.shown) << c.shown;
+}
+
 // ---- the screenshot as a program takes it ----------------------------------
+
+Settings shot_settings(const std::string& path) {
+    Settings s;
+    s.screenshot = path;
+    return s;
+}
+
+// The monitor attached to a quiet machine, as the start-up attaches it.
+bool watch_for_the_shot(emu::Machine& m, Monitor& monitor) {
+    m.console.echo_to_host(false);
+    if (!monitor.start("test")) return false;
+    m.attach(&monitor);
+    return true;
+}
 
 TEST(Screenshot, TheLastMode13hPictureAtTheSwitchOutOrAtTheEnd) {
     TempDir dir;
     for (bool ends_in_mode13h : {false, true}) {
         const std::string path = dir / (ends_in_mode13h ? "end.png" : "switch.png");
         emu::Machine m;
-        m.console.echo_to_host(false);
-        Settings s;
-        s.screenshot = path;
-        Monitor monitor(m, s);
-        ASSERT_TRUE(monitor.start("test"));
-        m.attach(&monitor);
+        Monitor monitor(m, shot_settings(path));
+        ASSERT_TRUE(watch_for_the_shot(m, monitor));
         set_mode(m, VIDEO_SET_MODE_13H);
         frame_of(m)[5] = 40;
         set_mode(m, VIDEO_SET_MODE_13H);  // mode 13h again: not a switch out
@@ -500,8 +695,8 @@ TEST(Screenshot, TheLastMode13hPictureAtTheSwitchOutOrAtTheEnd) {
         const Picture expected = mode13h_picture(m);
         if (!ends_in_mode13h) {
             set_mode(m, VIDEO_SET_MODE_TEXT);
-            ASSERT_TRUE(fs::exists(path));
             set_mode(m, VIDEO_SET_MODE_TEXT);  // text again: the shot stays
+            EXPECT_FALSE(fs::exists(path));  // written once, at the end
         }
         monitor.finish();
         const DecodedPng d = read_png(path);
@@ -510,6 +705,34 @@ TEST(Screenshot, TheLastMode13hPictureAtTheSwitchOutOrAtTheEnd) {
         EXPECT_EQ(d.palette[44].red, screen_level(1));
         EXPECT_EQ(m.observer(), nullptr);
     }
+}
+
+// Many times in and out of mode 13h: one file, holding the frame as the
+// program left mode 13h for the last time.
+TEST(Screenshot, OfManySwitchesOutTheLastOneIsWrittenOnce) {
+    TempDir dir;
+    const std::string path = dir / "shot.png";
+    emu::Machine m;
+    Monitor monitor(m, shot_settings(path));
+    ASSERT_TRUE(watch_for_the_shot(m, monitor));
+    Picture last;
+    for (uint8_t round = 1; round <= 5; ++round) {
+        set_mode(m, VIDEO_SET_MODE_13H);
+        frame_of(m)[round] = round;
+        m.dac.set_colour(round, {round, 0, 0});
+        last = mode13h_picture(m);
+        set_mode(m, VIDEO_SET_MODE_TEXT);
+        EXPECT_FALSE(fs::exists(path)) << "round " << int(round);
+    }
+    m.dac.set_colour(5, {0, 63, 0});  // in text mode, after the last switch out
+    monitor.finish();
+    const DecodedPng d = read_png(path);
+    ASSERT_TRUE(d.ok);
+    EXPECT_EQ(d.indices, last.indices);
+    ASSERT_EQ(d.palette.size(), 256u);
+    EXPECT_EQ(d.palette[5].red, screen_level(5));
+    EXPECT_EQ(d.palette[5].green, 0);
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"shot.png"});
 }
 
 // ---- the two threads ---------------------------------------------------------

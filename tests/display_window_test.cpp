@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "display/render.h"
 #include "png_reader.h"
@@ -265,6 +266,87 @@ TEST_F(WindowTest, AtTheEndTheWindowKeepsTheLastPictureUntilAKeyAndF11SquaresThe
     const std::optional<int> status = gallery.wait(5);
     ASSERT_TRUE(status) << "the window stayed";
     EXPECT_EQ(*status, 0);
+}
+
+// ---- the window losing its display ------------------------------------------
+
+// Each case in an X server of its own, which the case kills or which kills
+// the program's connection: the window goes, the program does not. It runs
+// on headless (or, waiting at its end for a key, ends) with status 0, its
+// whole report on standard output and one line on standard error.
+class LostDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string t = (fs::temp_directory_path() / "gfx13-lost-XXXXXX").string();
+        dir_ = mkdtemp(t.data());
+        std::string why_not;
+        if (!server_.start(dir_, why_not)) GTEST_SKIP() << why_not;
+        ASSERT_FALSE(xtest::on_path("xdotool").empty()) << "xdotool is not installed (Debian package xdotool)";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    xtest::Child start_gallery(const std::string& seconds, const std::string& display_value) {
+        return xtest::Child({GFX13_GALLERY, seconds},
+                            {"DISPLAY=" + server_.name(), "GFX13_DISPLAY=" + display_value,
+                             "LSAN_OPTIONS=suppressions=" GFX13_LEAK_SUPPRESSIONS},
+                            path("out.txt"), path("err.txt"), dir_);
+    }
+    void expect_survived(xtest::Child& program, const char* stage) {
+        const std::optional<int> status = program.wait(20);
+        ASSERT_TRUE(status) << "the program hangs";
+        EXPECT_EQ(*status, 0) << xtest::read_file(path("err.txt"));
+        const std::string out = xtest::read_file(path("out.txt"));
+        EXPECT_EQ(out.rfind("gallery: every drawing call", 0), 0u) << out;
+        EXPECT_EQ(out.back(), '\n') << out;
+        // One line of ours: "gfx13: the window is gone (<why>); <stage>" (a
+        // sanitizer's leak summary may follow it).
+        const std::string err = xtest::read_file(path("err.txt"));
+        std::vector<std::string> ours;
+        std::istringstream lines(err);
+        for (std::string line; std::getline(lines, line);)
+            if (line.rfind("gfx13:", 0) == 0) ours.push_back(line);
+        ASSERT_EQ(ours.size(), 1u) << err;
+        const std::string head = "gfx13: the window is gone (", tail = std::string("); ") + stage;
+        EXPECT_EQ(ours[0].rfind(head, 0), 0u) << err;
+        EXPECT_TRUE(ours[0].size() > head.size() + tail.size() &&
+                    ours[0].compare(ours[0].size() - tail.size(), tail.size(), tail) == 0)
+            << err;
+    }
+
+    std::string dir_;
+    xtest::XServer server_;
+};
+
+TEST_F(LostDisplayTest, TheServerDyingWhileTheProgramRunsEndsOnlyTheWindow) {
+    for (const char* value : {"window", "window:close"}) {
+        SCOPED_TRACE(value);
+        xtest::Child gallery = start_gallery("3", value);
+        ASSERT_NE(xtest::find_window(server_.name(), "gfx13: gallery"), 0u) << xtest::read_file(path("err.txt"));
+        pause_ms(300);
+        server_.kill_now();
+        expect_survived(gallery, "running on without it");
+        std::string why_not;
+        ASSERT_TRUE(server_.start(dir_, why_not)) << why_not;
+    }
+}
+
+TEST_F(LostDisplayTest, TheServerDyingWhileTheEndedProgramWaitsForAKeyLetsItEnd) {
+    xtest::Child gallery = start_gallery("0", "window");
+    ASSERT_NE(xtest::find_window(server_.name(), "gfx13: gallery"), 0u) << xtest::read_file(path("err.txt"));
+    pause_ms(800);
+    ASSERT_TRUE(gallery.running()) << "it should wait for a key";
+    server_.kill_now();
+    expect_survived(gallery, "the program has ended");
+}
+
+TEST_F(LostDisplayTest, TheWindowKilledByTheUserEndsOnlyTheWindow) {
+    xtest::Child gallery = start_gallery("3", "window");
+    const ::Window w = xtest::find_window(server_.name(), "gfx13: gallery");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    pause_ms(300);
+    xtest::run(server_.name(), "xdotool windowkill " + std::to_string(w));
+    expect_survived(gallery, "running on without it");
 }
 
 }  // namespace

@@ -93,6 +93,9 @@ public:
         if (status_ < 0) return std::nullopt;
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : 128 + WTERMSIG(status_);
     }
+    void signal(int number) {
+        if (running()) kill(pid_, number);
+    }
     void stop() {
         if (running()) {
             kill(pid_, SIGTERM);
@@ -149,6 +152,14 @@ public:
     }
     const std::string& name() const { return name_; }
     Display* display() const { return display_; }
+    // The server dies at once, as a crashing one would; the test's own
+    // connection is closed first, so that only the program sees it break.
+    void kill_now() {
+        if (display_) XCloseDisplay(display_);
+        display_ = nullptr;
+        server_.signal(SIGKILL);
+        server_.wait(5);
+    }
 
 private:
     std::string name_;

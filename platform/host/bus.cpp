@@ -2,7 +2,8 @@
 #include "platform/bus.h"
 
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 
-extern "C" void bus_out(uint16_t port, uint8_t value) { emu::machine().ports.out(port, value); }
+extern "C" void bus_out(uint16_t port, uint8_t value) { platform::program_machine().ports.out(port, value); }
 
-extern "C" uint8_t bus_in(uint16_t port) { return emu::machine().ports.in(port); }
+extern "C" uint8_t bus_in(uint16_t port) { return platform::program_machine().ports.in(port); }

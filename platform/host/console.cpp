@@ -7,6 +7,7 @@
 
 #include "emu/machine.h"
 #include "platform/format/format.h"
+#include "platform/host/program_thread.h"
 
 namespace {
 
@@ -20,5 +21,5 @@ extern "C" void console_printf(const char* format, ...) {
     va_start(args, format);
     format_to(append, &text, format, args);
     va_end(args);
-    if (!text.empty()) emu::machine().console.write(text);
+    if (!text.empty()) platform::program_machine().console.write(text);
 }

@@ -1,4 +1,5 @@
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 #include "platform/registers.h"
 #include "platform/targets/int.h"
 
@@ -14,7 +15,7 @@ void intr_call(uint8_t number) {
     r.edx = intr_block.dx;
     r.esi = intr_block.si;
     r.edi = intr_block.di;
-    emu::machine().interrupt(number, r);
+    platform::program_machine().interrupt(number, r);
     intr_block.ax = r.ax();
     intr_block.bx = r.bx();
     intr_block.cx = r.cx();
@@ -23,7 +24,7 @@ void intr_call(uint8_t number) {
     intr_block.di = uint16_t(r.edi);
 }
 
-void port_write(uint16_t port, uint8_t value) { emu::machine().ports.out(port, value); }
+void port_write(uint16_t port, uint8_t value) { platform::program_machine().ports.out(port, value); }
 
-uint16_t port_read(uint16_t port) { return emu::machine().ports.in(port); }
+uint16_t port_read(uint16_t port) { return platform::program_machine().ports.in(port); }
 }

@@ -1,4 +1,5 @@
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 #include "platform/pc_constants.h"
 #include "platform/registers.h"
 #include "platform/targets/pm32.h"
@@ -21,7 +22,7 @@ extern "C" void dpmi_simulate_interrupt(uint8_t number, struct rm_call_regs* reg
     call.set_ax(DPMI_SIMULATE_REAL_MODE_INTERRUPT);
     call.ebx = number;
     call.set_cx(0);
-    emu::machine().simulate_real_mode_interrupt(call, r);
+    platform::program_machine().simulate_real_mode_interrupt(call, r);
     regs->eax = r.eax;
     regs->ebx = r.ebx;
     regs->ecx = r.ecx;

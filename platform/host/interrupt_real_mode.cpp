@@ -1,4 +1,5 @@
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 #include "platform/registers.h"
 #include "platform/targets/real_mode.h"
 
@@ -12,7 +13,7 @@ extern "C" void int86_call(uint8_t number, const struct int86_regs* in, struct i
     r.edi = in->di;
     r.flags = in->flags;
     r.set_carry(in->cflag != 0);
-    emu::machine().interrupt(number, r);
+    platform::program_machine().interrupt(number, r);
     out->ax = r.ax();
     out->bx = r.bx();
     out->cx = r.cx();

@@ -6,6 +6,7 @@
 
 #include "emu/fault.h"
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 
 namespace platform {
 
@@ -18,20 +19,21 @@ memory_window host_memory = {nullptr, &kNoFastPath};
 segment_register fs = {0, false, 0, 0};
 
 void real_store_slow(uint16_t segment, uint16_t offset, unsigned width, uint32_t value) {
-    emu::machine().memory.store_real(segment, offset, width, value);
+    program_machine().memory.store_real(segment, offset, width, value);
 }
 
 uint32_t real_load_slow(uint16_t segment, uint16_t offset, unsigned width) {
-    return emu::machine().memory.load_real(segment, offset, width);
+    return program_machine().memory.load_real(segment, offset, width);
 }
 
 void load_fs(uint16_t selector) {
-    emu::machine().trace.segment_load(selector);
+    emu::Machine& m = program_machine();
+    m.trace.segment_load(selector);
     if ((selector & ~3u) == 0) {
         fs = {selector, false, 0, 0};
         return;
     }
-    const emu::Descriptor* d = emu::machine().descriptors.find(selector);
+    const emu::Descriptor* d = m.descriptors.find(selector);
     if (!d) {
         char text[96];
         std::snprintf(text, sizeof text, "general protection fault: load of FS with unknown selector %04Xh",
@@ -58,7 +60,7 @@ static uint32_t fs_linear(uint32_t offset, unsigned width) {
 }
 
 void fs_store_slow(uint32_t offset, unsigned width, uint32_t value) {
-    emu::machine().memory.store_linear(fs_linear(offset, width), width, value);
+    program_machine().memory.store_linear(fs_linear(offset, width), width, value);
 }
 
 void fs_store_checked(uint32_t offset, unsigned width, uint32_t value) {
@@ -70,7 +72,7 @@ void fs_store_checked(uint32_t offset, unsigned width, uint32_t value) {
 }
 
 uint32_t fs_load_slow(uint32_t offset, unsigned width) {
-    return emu::machine().memory.load_linear(fs_linear(offset, width), width);
+    return program_machine().memory.load_linear(fs_linear(offset, width), width);
 }
 
 }  // namespace platform

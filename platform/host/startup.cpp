@@ -1,11 +1,15 @@
 #include "platform/host/startup.h"
 
+#include <cstdlib>
+
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 #include "platform/memory.h"
 
 namespace platform {
 
 void host_start() {
+    claim_machine_for_this_thread();
     emu::Machine& m = emu::machine();
     m.reset();
     host_memory = {m.memory.bytes(), m.memory.fast_end()};
@@ -33,22 +37,25 @@ void set_run_observer(run_observer observer) {
 
 namespace {
 
-// Runs before main and after it returns, as a DOS start-up module would: ahead
-// of every client static initialiser (the lowest priority a program may use),
-// and so its end runs after the last client destructor and atexit handler.
-struct StartUp {
-    StartUp() {
-        host_start();
-        watching.started = true;
-        if (watching.observer.start) watching.observer.start();
-    }
-    ~StartUp() {
-        if (watching.observer.stop) watching.observer.stop();
-        host_stop();
-    }
-};
+void end_of_program() {
+    if (watching.observer.stop) watching.observer.stop();
+    host_stop();
+}
 
-__attribute__((init_priority(101))) StartUp start_up;
+// Runs before main and after it returns, as a DOS start-up module would. It
+// sits in the first initialiser section of all, .init_array.00000, which the
+// linker orders ahead of every priority a client can ask for
+// (init_priority(101) and up, constructor(101) and up); its end is registered
+// with atexit there, so it runs after every client destructor and atexit
+// handler, whose registrations all come later.
+void start_of_program() {
+    host_start();
+    watching.started = true;
+    if (watching.observer.start) watching.observer.start();
+    std::atexit(end_of_program);
+}
+
+[[gnu::used, gnu::section(".init_array.00000")]] void (*start_of_program_entry)() = start_of_program;
 
 }  // namespace
 }  // namespace platform

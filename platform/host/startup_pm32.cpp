@@ -1,6 +1,7 @@
 // Protected-mode start-up: make linear_selector (base 0, limit 4 GiB - 1)
 // before the entry function and release it at the end.
 #include "emu/machine.h"
+#include "platform/host/program_thread.h"
 #include "platform/host/startup.h"
 #include "platform/memory.h"
 #include "platform/pc_constants.h"
@@ -18,7 +19,7 @@ static emu::Registers dpmi(uint16_t function, uint16_t bx = 0, uint16_t cx = 0, 
     r.set_bx(bx);
     r.set_cx(cx);
     r.set_dx(dx);
-    emu::machine().interrupt(INT_DPMI, r);
+    program_machine().interrupt(INT_DPMI, r);
     return r;
 }
 

@@ -1,0 +1,35 @@
+# tools/run-in-dosbox fails, with status 125 and a reason, when DOSBox itself
+# does not carry the run to its end. Each row puts a stand-in `dosbox` first
+# on the PATH that ends in one such way.
+#   cmake -DRUNNER=<run-in-dosbox> -DWORK=<dir> -P run_in_dosbox_failures.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/GOOD.COM "ret")
+
+# Each row: a name, the expected reason (a regular expression), the stand-in's
+# shell command; separated by "@@".
+set(rows
+  "killed by a signal@@DOSBox died of signal 11@@kill -SEGV $$"
+  "non-zero exit@@DOSBox failed \\(exit status 3\\)@@exit 3"
+  "ended before the program@@did not run to its end@@exit 0"
+)
+set(failures "")
+foreach(row IN LISTS rows)
+  string(REPLACE "@@" ";" fields "${row}")
+  list(POP_FRONT fields case reason command)
+  file(REMOVE_RECURSE ${WORK}/bin)
+  file(MAKE_DIRECTORY ${WORK}/bin)
+  file(WRITE ${WORK}/bin/dosbox "#!/bin/sh\n${command}\n")
+  file(CHMOD ${WORK}/bin/dosbox PERMISSIONS OWNER_READ OWNER_EXECUTE OWNER_WRITE)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK}/bin:$ENV{PATH}"
+      ${RUNNER} --headless --timeout 20 ${WORK}/GOOD.COM
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+  if(NOT status EQUAL 125)
+    string(APPEND failures "${case}: exit status ${status}, expected 125\n${err}\n")
+  elseif(NOT err MATCHES "${reason}")
+    string(APPEND failures "${case}: reason \"${err}\" does not say \"${reason}\"\n")
+  endif()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()

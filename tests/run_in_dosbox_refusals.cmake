@@ -1,0 +1,85 @@
+# tools/run-in-dosbox refuses what it cannot run faithfully: each row is one
+# bad command line, which must end with status 2 and a reason on standard
+# error, before any DOSBox starts.
+#   cmake -DRUNNER=<run-in-dosbox> -DWORK=<dir> -P run_in_dosbox_refusals.cmake
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/FOLDER.COM)
+file(WRITE ${WORK}/GOOD.COM "ret")
+file(WRITE ${WORK}/EMPTY.COM "")
+file(WRITE ${WORK}/LONGNAME1.COM "ret")
+file(WRITE ${WORK}/NOTES.TXT "ret")
+file(WRITE ${WORK}/TINY.EXE "MZ")
+string(REPEAT "A" 65281 over_limit)
+file(WRITE ${WORK}/BIG.COM "${over_limit}")
+string(REPEAT "A" 65280 at_limit)
+file(WRITE ${WORK}/FULL.COM "${at_limit}")
+# Some other file the caller owns, which a --collect of a file the program
+# never writes must leave alone.
+file(WRITE ${WORK}/notes.txt "mine\n")
+
+# Each row: a name, the expected reason (a regular expression), then the
+# arguments, separated by "@@".
+set(rows
+  "missing file@@no such file@@${WORK}/NOPE.COM"
+  "directory@@not a regular file@@${WORK}/FOLDER.COM"
+  "empty file@@empty file@@${WORK}/EMPTY.COM"
+  "over the .COM limit@@65281 bytes, over the 65,280@@${WORK}/BIG.COM"
+  "name not 8.3@@not a DOS program name@@${WORK}/LONGNAME1.COM"
+  "not a program@@not a DOS program name@@${WORK}/NOTES.TXT"
+  ".EXE shorter than its header@@too short for an .EXE header@@${WORK}/TINY.EXE"
+  "no program@@usage@@--headless"
+  "--cycles without value@@--cycles needs a value@@--cycles"
+  "--memsize without value@@--memsize needs a value@@--memsize"
+  "--timeout without value@@--timeout needs a value@@--timeout"
+  "--collect without value@@--collect needs a value@@--collect"
+  "--output without value@@--output needs a value@@--headless@@--output"
+  "--run-first without value@@--run-first needs a value@@--run-first"
+  "--cycles garbage@@--cycles garbage: expected@@--cycles@@garbage@@${WORK}/GOOD.COM"
+  "--cycles letter O for zero@@--cycles fixed 8000O: expected@@--cycles@@fixed 8000O@@${WORK}/GOOD.COM"
+  "--cycles fixed 0@@--cycles fixed 0: expected@@--cycles@@fixed 0@@${WORK}/GOOD.COM"
+  "--cycles negative@@--cycles -5: expected@@--cycles@@-5@@${WORK}/GOOD.COM"
+  "--memsize lots@@--memsize lots: expected@@--memsize@@lots@@${WORK}/GOOD.COM"
+  "--memsize 0@@--memsize 0: expected@@--memsize@@0@@${WORK}/GOOD.COM"
+  "--memsize 64@@--memsize 64: expected@@--memsize@@64@@${WORK}/GOOD.COM"
+  "--timeout 0@@--timeout 0: expected@@--timeout@@0@@${WORK}/GOOD.COM"
+  "--timeout -1@@--timeout -1: expected@@--timeout@@-1@@${WORK}/GOOD.COM"
+  "--timeout 1.5@@--timeout 1.5: expected@@--timeout@@1.5@@${WORK}/GOOD.COM"
+  "--timeout soon@@--timeout soon: expected@@--timeout@@soon@@${WORK}/GOOD.COM"
+  "unknown option@@unknown option --fast@@--fast@@${WORK}/GOOD.COM"
+  "newline in an argument@@an argument holds a line break@@--headless@@${WORK}/GOOD.COM@@one\ndel *.*"
+  "carriage return in an argument@@an argument holds a line break@@--headless@@${WORK}/GOOD.COM@@one\rtwo"
+  "newline in --run-first@@--run-first holds a line break@@--headless@@--run-first@@x\ny@@${WORK}/GOOD.COM"
+  "redirection in an argument@@an argument holds one of@@--headless@@${WORK}/GOOD.COM@@x > C:\\\\AUTOEXEC.BAT"
+  "pipe in an argument@@an argument holds one of@@--headless@@${WORK}/GOOD.COM@@x | y"
+  "batch variable in an argument@@an argument holds one of@@--headless@@${WORK}/GOOD.COM@@%PATH%"
+  "arguments over the command line@@longer than DOS's command line@@--headless@@${WORK}/GOOD.COM@@${at_limit}"
+  "--collect without =@@--collect NOTES.TXT: expected NAME=PATH@@--collect@@NOTES.TXT@@${WORK}/GOOD.COM"
+  "--collect of a path@@not a DOS file name@@--collect@@../x=${WORK}/x@@${WORK}/GOOD.COM"
+)
+
+set(failures "")
+foreach(row IN LISTS rows)
+  string(REPLACE "@@" ";" fields "${row}")
+  list(POP_FRONT fields case reason)
+  execute_process(COMMAND ${RUNNER} ${fields} RESULT_VARIABLE status
+    OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
+  if(NOT status EQUAL 2)
+    string(APPEND failures "${case}: exit status ${status}, expected 2\n${err}\n")
+  elseif(NOT err MATCHES "${reason}")
+    string(APPEND failures "${case}: reason \"${err}\" does not say \"${reason}\"\n")
+  endif()
+endforeach()
+
+# The largest .COM DOS loads passes the size check (refused here only for
+# the bad option after it, so no DOSBox starts).
+execute_process(COMMAND ${RUNNER} --memsize 0 ${WORK}/FULL.COM RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT err MATCHES "^run-in-dosbox: --memsize 0")
+  string(APPEND failures "65,280-byte .COM: refused for its size: ${err}\n")
+endif()
+file(READ ${WORK}/notes.txt kept)
+if(NOT kept STREQUAL "mine\n")
+  string(APPEND failures "notes.txt was changed\n")
+endif()
+if(failures)
+  message(FATAL_ERROR "${failures}")
+endif()
