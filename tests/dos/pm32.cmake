@@ -6,7 +6,8 @@
 #                   program         DOS name
 set(dpmi_programs   selector_probe  DPMIPROB.COM
                     functions       DPMIFUNC.COM
-                    fault           DPMIFLT.COM)
+                    fault           DPMIFLT.COM
+                    constructor_probe DPMICTOR.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
@@ -93,6 +94,13 @@ add_test(NAME dos.pm32.start_up_after_a_dirty_run
           "-DEXPECT=constructed\nmain: 0 non-zero bytes in .bss\nargv[0] C:/STARTPM.COM\nargv[1] one\nargv[2] two\nargv[3] three\ndestroyed\n"
           -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
 
+# linear_selector exists before the static constructors run: one of them reads
+# the BIOS's video mode (text mode 3) through it.
+add_test(NAME dos.pm32.linear_selector_in_static_constructor
+  COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${CMAKE_CURRENT_BINARY_DIR}/DPMICTOR.COM
+          "-DEXPECT=selector in constructor: non-zero\nvideo mode seen there: 03\n"
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+
 # The mouse interface through 0300h and DOSBox's mouse driver (mouse_probe.cpp).
 add_executable(mouse_probe_pm32 mouse_probe.cpp)
 target_link_libraries(mouse_probe_pm32 PRIVATE gfx13::pm32)
@@ -146,4 +154,5 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.fpsbench_report_at_${twice_cycles}_cycles dos.pm32.fpsbench_rate_follows_cycles
   dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults dos.pm32.dpmi_refusals
   dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
+  dos.pm32.linear_selector_in_static_constructor
   PROPERTIES LABELS dos TIMEOUT 180)
