@@ -3,7 +3,7 @@
 # damaged shows up in the steps after it.
 #
 #   cmake -DFILES=<files to copy to C:\> -DSTEPS=<n> [-DCYCLES=<setting>] [-DMEMSIZE=<MB>]
-#         [-DTIMEOUT=<s>] -DSTEP1=<command line> -DSTATUS1=<exit status>
+#         [-DTIMEOUT=<s>] [-DSOUND_BLASTER_IRQ=<n>] -DSTEP1=<command line> -DSTATUS1=<exit status>
 #         (-DOUTPUT1=<regex> [-DSAME_GROUPS1=1] | -DEXPECTED1=<file>) ... -P dpmi_session.cmake
 #
 # OUTPUTk is matched against the output with CR LF turned into LF; with
@@ -17,6 +17,9 @@ if(NOT MEMSIZE)
 endif()
 if(NOT TIMEOUT)
   set(TIMEOUT 120)
+endif()
+if(NOT SOUND_BLASTER_IRQ)
+  set(SOUND_BLASTER_IRQ 7)
 endif()
 find_program(DOSBOX dosbox REQUIRED)
 find_program(TIMEOUT_COMMAND timeout REQUIRED)
@@ -48,6 +51,7 @@ string(APPEND batch "exit\r\n")
 file(WRITE "${work}/c/RUN.BAT" "${batch}")
 file(WRITE "${work}/dosbox.conf" "[sdl]\noutput=surface\n[dosbox]\nmemsize=${MEMSIZE}\n[cpu]\ncore=normal\ncycles=${CYCLES}\n"
   "[dos]\nems=false\n[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n"
+  "[sblaster]\nirq=${SOUND_BLASTER_IRQ}\n"
   "[autoexec]\nmount c \"${work}/c\"\nc:\nRUN.BAT\nexit\n")
 
 execute_process(

@@ -79,6 +79,16 @@ add_test(NAME dos.pm32.dpmi_faults
           -DSTEP5=${memreport_name} "-DOUTPUT5=${dos_intact_report}" -DSTATUS5=0
           -P ${dpmi_session})
 
+# With IRQ 5 left in service (DOSBox's Sound Blaster moved to IRQ 5, its
+# interrupt answered by a bare IRET), a general protection fault, which the
+# CPU raises on the vector the BIOS gives IRQ 5, is still reported as one.
+add_test(NAME dos.pm32.fault_with_irq5_stuck
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFLT.COM;${memreport}" -DSTEPS=2 -DSOUND_BLASTER_IRQ=5
+          "-DSTEP1=DPMIFLT.COM stuck" -DSTATUS1=255 -DSAME_GROUPS1=1
+          "-DOUTPUT1=^sound card found, IRQ 5 in service\nselector [0-9A-F]+, faulting instruction at ([0-9A-F]+)\nDPMI host: general protection fault \\(exception 0Dh, error code [0-9A-F]+h\\) at 0028:([0-9A-F]+)\n$"
+          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+          -P ${dpmi_session})
+
 # The start-up's promises (start_up_probe.cpp) kept by the pm32 start-up too.
 add_executable(start_up_probe_pm32 start_up_probe.cpp)
 target_link_libraries(start_up_probe_pm32 PRIVATE gfx13::pm32)
@@ -154,5 +164,5 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.fpsbench_report_at_${twice_cycles}_cycles dos.pm32.fpsbench_rate_follows_cycles
   dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults dos.pm32.dpmi_refusals
   dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
-  dos.pm32.linear_selector_in_static_constructor
+  dos.pm32.linear_selector_in_static_constructor dos.pm32.fault_with_irq5_stuck
   PROPERTIES LABELS dos TIMEOUT 180)

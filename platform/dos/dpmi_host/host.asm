@@ -30,6 +30,7 @@ start:
         jmp entry
 
 %include "descriptors.inc"
+%include "interrupt_controller.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
@@ -124,6 +125,7 @@ entry:
         mov [pic_slave_mask], al
 
         cli
+        call move_master_irqs
         mov eax, [image + IMAGE_MEMORY_SIZE]
         mov [pm_stack], eax
         mov word [pm_stack + 4], SEL_PROGRAM_DATA
