@@ -7,7 +7,8 @@
 set(dpmi_programs   selector_probe  DPMIPROB.COM
                     functions       DPMIFUNC.COM
                     fault           DPMIFLT.COM
-                    constructor_probe DPMICTOR.COM)
+                    constructor_probe DPMICTOR.COM
+                    clock_probe     DPMICLK.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
@@ -45,6 +46,14 @@ add_test(NAME dos.pm32.fpsbench_rate_follows_cycles
           -DFAST=${CMAKE_CURRENT_BINARY_DIR}/fpsbench-pm32-${twice_cycles}.txt
           -P ${CMAKE_CURRENT_SOURCE_DIR}/rate_follows_cycles.cmake)
 set_tests_properties(dos.pm32.fpsbench_rate_follows_cycles PROPERTIES FIXTURES_REQUIRED fpsbench_pm32_reports)
+
+# The tick clock only moves forward, also across interrupts off for longer
+# than a timer period, and keeps with the BIOS count (dpmi_clock_probe.cpp).
+add_test(NAME dos.pm32.tick_clock_forward
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMICLK.COM;${memreport}" -DSTEPS=2 -DTIMEOUT=170
+          -DSTEP1=DPMICLK.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_clock_probe.expected -DSTATUS1=0
+          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+          -P ${dpmi_session})
 
 # Frame stores through a selector of its own read back by the BIOS, the BIOS
 # clock counting on, FS cleared when its selector is freed, and the exit
@@ -165,4 +174,5 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults dos.pm32.dpmi_refusals
   dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
   dos.pm32.linear_selector_in_static_constructor dos.pm32.fault_with_irq5_stuck
+  dos.pm32.tick_clock_forward
   PROPERTIES LABELS dos TIMEOUT 180)
