@@ -4,11 +4,12 @@
 #
 #   cmake -DFILES=<files to copy to C:\> -DSTEPS=<n> [-DCYCLES=<setting>] [-DMEMSIZE=<MB>]
 #         [-DTIMEOUT=<s>] [-DSOUND_BLASTER_IRQ=<n>] -DSTEP1=<command line> -DSTATUS1=<exit status>
-#         (-DOUTPUT1=<regex> [-DSAME_GROUPS1=1] | -DEXPECTED1=<file>) ... -P dpmi_session.cmake
+#         (-DOUTPUT1=<regex> [-DSAME_GROUPS1=1] | -DEXPECTED1=<file> | -DSAME_AS1=<step>) ... -P dpmi_session.cmake
 #
 # OUTPUTk is matched against the output with CR LF turned into LF; with
 # SAME_GROUPSk its first two groups must be equal text. EXPECTEDk holds the
-# exact output instead.
+# exact output instead; SAME_ASk names an earlier step whose output it must
+# repeat exactly.
 if(NOT CYCLES)
   set(CYCLES "fixed 20000")
 endif()
@@ -74,11 +75,16 @@ foreach(k RANGE 1 ${STEPS})
     file(STRINGS "${work}/c/ST${k}.TXT" lines)
     list(LENGTH lines status)
   endif()
+  set(output_of_step_${k} "${output}")
   set(problem "")
   if(NOT status EQUAL STATUS${k})
     string(APPEND problem "  exit status ${status}, expected ${STATUS${k}}\n")
   endif()
-  if(EXPECTED${k})
+  if(SAME_AS${k})
+    if(NOT output STREQUAL output_of_step_${SAME_AS${k}})
+      string(APPEND problem "  output differs from step ${SAME_AS${k}}'s\n")
+    endif()
+  elseif(EXPECTED${k})
     file(READ "${EXPECTED${k}}" expected)
     if(NOT output STREQUAL expected)
       string(APPEND problem "  output differs from ${EXPECTED${k}}; expected:\n${expected}")

@@ -8,7 +8,8 @@ set(dpmi_programs   selector_probe  DPMIPROB.COM
                     functions       DPMIFUNC.COM
                     fault           DPMIFLT.COM
                     constructor_probe DPMICTOR.COM
-                    clock_probe     DPMICLK.COM)
+                    clock_probe     DPMICLK.COM
+                    exit_probe      DPMIEXIT.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
@@ -98,6 +99,45 @@ add_test(NAME dos.pm32.fault_with_irq5_stuck
           -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
           -P ${dpmi_session})
 
+# Every way a program can end leaves the machine as the host found it: the
+# real-mode checker (machine_state.asm) prints the same before the first and
+# after each one, in one session. `abort` is DOS ending the program from inside
+# a real-mode service, as it does on Ctrl-C or a critical error's Abort, while
+# the host is in real mode on the program's behalf.
+set(machine_state ${CMAKE_CURRENT_BINARY_DIR}/MACHINE.COM)
+add_custom_command(OUTPUT ${machine_state}
+  COMMAND ${GFX13_NASM} -f bin -o ${machine_state} ${CMAKE_CURRENT_SOURCE_DIR}/machine_state.asm
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/machine_state.asm VERBATIM)
+add_custom_target(machine_state_checker ALL DEPENDS ${machine_state})
+#                   way         status  output
+set(exit_ways       4c          7       "^$"
+                    20          0       "^$"
+                    00          0       "^$"
+                    4c300       7       "^$"
+                    20300       0       "^$"
+                    00300       0       "^$"
+                    exception   255     "^DPMI host: invalid opcode"
+                    abort       9       "^$")
+set(exit_steps -DSTEP1=MACHINE.COM "-DOUTPUT1=^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\nIRQ 0 on vector 08h\n" -DSTATUS1=0)
+set(step 1)
+while(exit_ways)
+  list(POP_FRONT exit_ways way status output)
+  math(EXPR program_step "${step} + 1")
+  math(EXPR step "${step} + 2")
+  list(APPEND exit_steps "-DSTEP${program_step}=DPMIEXIT.COM ${way}" -DSTATUS${program_step}=${status}
+       "-DOUTPUT${program_step}=${output}" -DSTEP${step}=MACHINE.COM -DSAME_AS${step}=1 -DSTATUS${step}=0)
+endwhile()
+# Last, counter 0 left in mode 2 by a parent: the host keeps it.
+math(EXPR mode2_step "${step} + 1")
+math(EXPR program_step "${step} + 2")
+math(EXPR step "${step} + 3")
+list(APPEND exit_steps "-DSTEP${mode2_step}=MACHINE.COM 2" -DSTATUS${mode2_step}=0 "-DOUTPUT${mode2_step}=\ntimer 34\n"
+     "-DSTEP${program_step}=DPMIEXIT.COM 4c" -DSTATUS${program_step}=7 "-DOUTPUT${program_step}=^$"
+     -DSTEP${step}=MACHINE.COM -DSAME_AS${step}=${mode2_step} -DSTATUS${step}=0)
+add_test(NAME dos.pm32.every_exit_restores_the_machine
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIEXIT.COM;${machine_state}" -DSTEPS=${step}
+          ${exit_steps} -DTIMEOUT=170 -P ${dpmi_session})
+
 # The start-up's promises (start_up_probe.cpp) kept by the pm32 start-up too.
 add_executable(start_up_probe_pm32 start_up_probe.cpp)
 target_link_libraries(start_up_probe_pm32 PRIVATE gfx13::pm32)
@@ -174,5 +214,5 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.dpmi_selector_probe dos.pm32.dpmi_functions dos.pm32.dpmi_faults dos.pm32.dpmi_refusals
   dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
   dos.pm32.linear_selector_in_static_constructor dos.pm32.fault_with_irq5_stuck
-  dos.pm32.tick_clock_forward
+  dos.pm32.tick_clock_forward dos.pm32.every_exit_restores_the_machine
   PROPERTIES LABELS dos TIMEOUT 180)

@@ -31,6 +31,7 @@ start:
 
 %include "descriptors.inc"
 %include "interrupt_controller.inc"
+%include "machine_state.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
@@ -116,13 +117,7 @@ entry:
         mov bx, gdt + SEL_PROGRAM_DATA
         call set_descriptor_byte_limit
 
-        sidt [rm_idtr]
-        mov eax, cr0
-        mov [real_mode_cr0], eax
-        in al, PIC_MASTER_MASK
-        mov [pic_master_mask], al
-        in al, PIC_SLAVE_MASK
-        mov [pic_slave_mask], al
+        call save_machine
 
         cli
         call move_master_irqs
@@ -178,10 +173,7 @@ host_linear             dd 0
 image_linear            dd 0
 program_paragraph       dw 0            ; real-mode paragraph of the program's base
 rm_stack_segment        dw 0
-pic_master_mask         db 0
-pic_slave_mask          db 0
 rm_idtr                 times 6 db 0
-real_mode_cr0           dd 0
 pm_stack                dd 0            ; SS:ESP in protected mode while real mode runs
                         dw 0
 pm_continue             dd 0
