@@ -9,7 +9,8 @@ set(dpmi_programs   selector_probe  DPMIPROB.COM
                     fault           DPMIFLT.COM
                     constructor_probe DPMICTOR.COM
                     clock_probe     DPMICLK.COM
-                    exit_probe      DPMIEXIT.COM)
+                    exit_probe      DPMIEXIT.COM
+                    stack_probe     DPMISTK.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
@@ -138,6 +139,25 @@ add_test(NAME dos.pm32.every_exit_restores_the_machine
   COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIEXIT.COM;${machine_state}" -DSTEPS=${step}
           ${exit_steps} -DTIMEOUT=170 -P ${dpmi_session})
 
+# The guarded stack: recursion that fits returns; deeper, at every depth, the
+# program ends with the overflow named and exit status 255, and DOS runs on.
+# 0300h copies stack words only from inside the stack segment.
+set(stack_steps -DSTEP1=DPMISTK.COM\ 40 "-DOUTPUT1=^returned from depth 40\n$" -DSTATUS1=0)
+set(step 1)
+foreach(depth 80 110 200 1000 100000)
+  math(EXPR step "${step} + 1")
+  list(APPEND stack_steps "-DSTEP${step}=DPMISTK.COM ${depth}" -DSTATUS${step}=255
+       "-DOUTPUT${step}=^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at 0028:[0-9A-F]+\n$")
+endforeach()
+math(EXPR step "${step} + 1")
+list(APPEND stack_steps -DSTEP${step}=DPMISTK.COM\ words -DSTATUS${step}=0
+     "-DOUTPUT${step}=^0300h 16 words inside the stack segment: carry 0\n0300h 64 words past its limit: carry 1, error 8021\n$")
+math(EXPR step "${step} + 1")
+add_test(NAME dos.pm32.stack_overflow_reported
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMISTK.COM;${memreport}" -DSTEPS=${step} ${stack_steps}
+          -DSTEP${step}=${memreport_name} "-DOUTPUT${step}=${dos_intact_report}" -DSTATUS${step}=0
+          -P ${dpmi_session})
+
 # The start-up's promises (start_up_probe.cpp) kept by the pm32 start-up too.
 add_executable(start_up_probe_pm32 start_up_probe.cpp)
 target_link_libraries(start_up_probe_pm32 PRIVATE gfx13::pm32)
@@ -215,4 +235,5 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
   dos.pm32.linear_selector_in_static_constructor dos.pm32.fault_with_irq5_stuck
   dos.pm32.tick_clock_forward dos.pm32.every_exit_restores_the_machine
+  dos.pm32.stack_overflow_reported
   PROPERTIES LABELS dos TIMEOUT 180)

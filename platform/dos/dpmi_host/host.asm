@@ -2,8 +2,9 @@
 ;
 ; DOS starts this file as a .COM program. The program's image follows the
 ; host in the same file: linked to address 0 of its own segment (client.ld),
-; it starts with a header of three dwords: a magic number, its entry offset,
-; and the size of its memory (image, zeroed data and stack; the initial ESP).
+; it starts with a header of four dwords: a magic number, its entry offset,
+; the size of its memory (image, zeroed data and stack; the initial ESP) and
+; the offset of the stack's guard area (stack_guard.inc), past the zeroed data.
 ;
 ; The host checks the processor, lays out the descriptor and interrupt tables,
 ; switches to protected mode and starts the program at privilege level 0 with
@@ -23,6 +24,7 @@
 IMAGE_MAGIC             equ 'P32I'
 IMAGE_ENTRY             equ 4
 IMAGE_MEMORY_SIZE       equ 8
+IMAGE_GUARD_AREA        equ 12
 EXIT_STATUS_REFUSED     equ 1
 COM_FILE_LIMIT          equ 0FF00h      ; what DOS loads of a .COM file
 
@@ -32,6 +34,7 @@ start:
 %include "descriptors.inc"
 %include "interrupt_controller.inc"
 %include "machine_state.inc"
+%include "stack_guard.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
@@ -71,14 +74,25 @@ entry:
         jb refuse
         test cl, 0Fh
         jnz refuse
+        mov ebx, [image + IMAGE_GUARD_AREA]
+        cmp ebx, IMAGE_FILE_SIZE
+        jb refuse
+        add ebx, GUARD_AREA_BYTES
+        jc refuse
+        cmp ebx, ecx
+        jae refuse
         lea edx, [eax + image]
         mov [image_linear], edx
         mov ebx, edx
         shr ebx, 4
         mov [program_paragraph], bx
         add edx, ecx
+        add edx, PAGE_BYTES - 1         ; the page tables follow the program
+        and edx, -PAGE_BYTES
+        mov [page_directory_linear], edx
+        add edx, PAGE_TABLES_BYTES
         shr edx, 4
-        mov [rm_stack_segment], dx      ; the host's real-mode stack follows the program
+        mov [rm_stack_segment], dx      ; the host's real-mode stack follows them
         add edx, RM_STACK_BYTES / 16
         movzx ebx, word [PSP_MEMORY_TOP]
         cmp edx, ebx
@@ -116,6 +130,9 @@ entry:
         call set_descriptor_byte_limit
         mov bx, gdt + SEL_PROGRAM_DATA
         call set_descriptor_byte_limit
+        mov edx, [image + IMAGE_GUARD_AREA]
+        mov eax, [image_linear]
+        call set_up_stack_guard
 
         call save_machine
 
@@ -123,7 +140,7 @@ entry:
         call move_master_irqs
         mov eax, [image + IMAGE_MEMORY_SIZE]
         mov [pm_stack], eax
-        mov word [pm_stack + 4], SEL_PROGRAM_DATA
+        mov word [pm_stack + 4], SEL_PROGRAM_STACK
         mov dword [pm_continue], start_program
         jmp to_protected_mode
 
@@ -139,12 +156,18 @@ refuse:
 bits 32
 ; In protected mode on the program's empty stack, DS = ES = host data.
 start_program:
+        call load_program_task
         mov ax, SEL_PROGRAM_DATA
         mov es, ax
-        mov edi, IMAGE_FILE_SIZE        ; zero everything past what the file held
+        xor eax, eax
+        mov edi, IMAGE_FILE_SIZE        ; zero .bss and the stack, not the guard
+        mov ecx, [image + IMAGE_GUARD_AREA]
+        sub ecx, edi
+        rep stosb
+        mov edi, [program_stack_limit]
+        inc edi
         mov ecx, esp
         sub ecx, edi
-        xor eax, eax
         rep stosb
         push dword FLAG_INTERRUPT | 2
         push dword SEL_PROGRAM_CODE
