@@ -142,8 +142,16 @@ add_test(NAME dos.pm32.every_exit_restores_the_machine
 # The guarded stack: recursion that fits returns; deeper, at every depth, the
 # program ends with the overflow named and exit status 255, and DOS runs on.
 # 0300h copies stack words only from inside the stack segment.
-set(stack_steps -DSTEP1=DPMISTK.COM\ 40 "-DOUTPUT1=^returned from depth 40\n$" -DSTATUS1=0)
-set(step 1)
+# The same probe with a 64 KB stack, set as a client sets it.
+add_executable(dpmi_stack_probe_64k ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_stack_probe.cpp)
+target_link_libraries(dpmi_stack_probe_64k PRIVATE gfx13::pm32)
+target_link_options(dpmi_stack_probe_64k PRIVATE -Wl,--defsym=__stack_size=65536)
+gfx13_dos_program(dpmi_stack_probe_64k NAME DPMISTK6.COM DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+set(stack_steps -DSTEP1=DPMISTK.COM\ 40 "-DOUTPUT1=^returned from depth 40\n$" -DSTATUS1=0
+                -DSTEP2=DPMISTK6.COM\ 250 "-DOUTPUT2=^returned from depth 250\n$" -DSTATUS2=0
+                -DSTEP3=DPMISTK6.COM\ 300 -DSTATUS3=255
+                "-DOUTPUT3=^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at 0028:[0-9A-F]+\n$")
+set(step 3)
 foreach(depth 80 110 200 1000 100000)
   math(EXPR step "${step} + 1")
   list(APPEND stack_steps "-DSTEP${step}=DPMISTK.COM ${depth}" -DSTATUS${step}=255
@@ -154,7 +162,8 @@ list(APPEND stack_steps -DSTEP${step}=DPMISTK.COM\ words -DSTATUS${step}=0
      "-DOUTPUT${step}=^0300h 16 words inside the stack segment: carry 0\n0300h 64 words past its limit: carry 1, error 8021\n$")
 math(EXPR step "${step} + 1")
 add_test(NAME dos.pm32.stack_overflow_reported
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMISTK.COM;${memreport}" -DSTEPS=${step} ${stack_steps}
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMISTK.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMISTK6.COM;${memreport}"
+          -DSTEPS=${step} ${stack_steps}
           -DSTEP${step}=${memreport_name} "-DOUTPUT${step}=${dos_intact_report}" -DSTATUS${step}=0
           -P ${dpmi_session})
 
