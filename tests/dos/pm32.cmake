@@ -198,34 +198,44 @@ add_test(NAME dos.pm32.mouse_driver_found
   COMMAND ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${program}
           "-DEXPECT=present fffe\ninside 1\nbuttons 0 0 0\n" -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
 
-# The host's refusals: assembled with processor readings of an 8086, an 80286
-# and an 80386 under a virtual-8086 monitor (dpmi_cpu_probe.inc), each prints
+# The host's refusals: assembled with processor readings of an 8086, an 80286,
+# an 80386 under a virtual-8086 monitor (dpmi_cpu_probe.inc) and one without a
+# floating-point unit (dpmi_fpu_absent.inc), each prints
 # its reason and exits with status 1 having changed nothing, so the real host
 # runs the selector probe right after them.
 get_target_property(dpmi_host gfx13_dos_startup_pm32 GFX13_DPMI_HOST)
 get_filename_component(dpmi_host_dir ${dpmi_host} DIRECTORY)
 file(GLOB dpmi_host_sources ${dpmi_host_dir}/*.asm ${dpmi_host_dir}/*.inc)
 set(message_old_cpu "DPMI host: this program needs a 386 or later processor\n")
+set(message_no_fpu "DPMI host: this program needs a floating-point unit \\(an 80387 or later\\)\n")
 set(message_v86 "DPMI host: DOS runs in virtual-8086 mode under a memory manager, and this host needs real mode\n")
-#                   CPU    V86  DOS name
-set(refusal_cases   8086   0    DPMI8086.COM
-                    80286  0    DPMI286.COM
-                    80386  1    DPMIV86.COM)
+#                   CPU    V86  FPU  DOS name
+set(refusal_cases   8086   0    1    DPMI8086.COM
+                    80286  0    1    DPMI286.COM
+                    80386  1    1    DPMIV86.COM
+                    80386  0    0    DPMINFPU.COM)
 set(refusal_files)
 set(refusal_steps)
 set(step 0)
 while(refusal_cases)
-  list(POP_FRONT refusal_cases cpu v86 dos_name)
+  list(POP_FRONT refusal_cases cpu v86 fpu dos_name)
+  set(fpu_probe)
+  if(NOT fpu)
+    set(fpu_probe "-DFPU_PROBE=\"${CMAKE_CURRENT_SOURCE_DIR}/dpmi_fpu_absent.inc\"")
+  endif()
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${dos_name}
-    COMMAND ${GFX13_NASM} -f bin -I ${dpmi_host_dir}/ "-DCPU_PROBE=\"${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc\""
+    COMMAND ${GFX13_NASM} -f bin -I ${dpmi_host_dir}/ "-DCPU_PROBE=\"${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc\"" ${fpu_probe}
             -DSIMULATED_CPU=${cpu} -DSIMULATED_V86=${v86} "-DPROGRAM_IMAGE=\"$<TARGET_FILE:dpmi_selector_probe>.image\""
             -o ${CMAKE_CURRENT_BINARY_DIR}/${dos_name} ${dpmi_host}
     DEPENDS dpmi_selector_probe ${dpmi_host_sources} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc
-    COMMENT "DPMI host answering as ${cpu}, V86 ${v86}: ${dos_name}" VERBATIM)
+            ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_fpu_absent.inc
+    COMMENT "DPMI host answering as ${cpu}, V86 ${v86}, FPU ${fpu}: ${dos_name}" VERBATIM)
   list(APPEND refusal_files ${CMAKE_CURRENT_BINARY_DIR}/${dos_name})
   math(EXPR step "${step} + 1")
   if(v86)
     set(message "${message_v86}")
+  elseif(NOT fpu)
+    set(message "${message_no_fpu}")
   else()
     set(message "${message_old_cpu}")
   endif()

@@ -27,6 +27,9 @@ IMAGE_MEMORY_SIZE       equ 8
 IMAGE_GUARD_AREA        equ 12
 EXIT_STATUS_REFUSED     equ 1
 COM_FILE_LIMIT          equ 0FF00h      ; what DOS loads of a .COM file
+FPU_ABSENT_READING      equ 5A5Ah       ; no FPU status or control word reads so
+FPU_CONTROL_CHECKED     equ 103Fh       ; the control word's infinity control and exception masks
+FPU_CONTROL_AFTER_INIT  equ 003Fh       ; ... as FNINIT sets them
 
 start:
         jmp entry
@@ -43,6 +46,10 @@ start:
   %define CPU_PROBE "cpu_probe.inc"
 %endif
 %include CPU_PROBE
+%ifndef FPU_PROBE
+  %define FPU_PROBE "fpu_probe.inc"
+%endif
+%include FPU_PROBE
 
 bits 16
 ; Until the processor check has passed, nothing but 8086 instructions.
@@ -59,6 +66,14 @@ entry:
         test al, 1                      ; protection on: a V86 monitor runs DOS
         mov bx, message_v86
         jnz refuse_bx
+        ; The program's code uses the x87: a floating-point unit must answer.
+        call probe_fpu
+        mov bx, message_no_fpu
+        test al, al                     ; FNINIT clears the exception and stack bits
+        jnz refuse_bx
+        and dx, FPU_CONTROL_CHECKED
+        cmp dx, FPU_CONTROL_AFTER_INIT
+        jne refuse_bx
 
         ; Where DOS loaded us, and where the program's memory ends.
         mov ax, cs
@@ -187,11 +202,13 @@ start_program:
         iretd
 
 message_not_386         db "DPMI host: this program needs a 386 or later processor", 13, 10, "$"
+message_no_fpu          db "DPMI host: this program needs a floating-point unit (an 80387 or later)", 13, 10, "$"
 message_v86             db "DPMI host: DOS runs in virtual-8086 mode under a memory manager, and this host needs real mode", 13, 10, "$"
 message_no_memory       db "DPMI host: not enough conventional memory", 13, 10, "$"
 message_no_image        db "DPMI host: no program image in this file", 13, 10, "$"
 
 ; The host's variables.
+fpu_reading             dw 0
 host_linear             dd 0
 image_linear            dd 0
 program_paragraph       dw 0            ; real-mode paragraph of the program's base
