@@ -10,7 +10,8 @@ set(dpmi_programs   selector_probe  DPMIPROB.COM
                     constructor_probe DPMICTOR.COM
                     clock_probe     DPMICLK.COM
                     exit_probe      DPMIEXIT.COM
-                    stack_probe     DPMISTK.COM)
+                    stack_probe     DPMISTK.COM
+                    memory_probe    DPMIMEM.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
@@ -55,6 +56,14 @@ add_test(NAME dos.pm32.tick_clock_forward
   COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMICLK.COM;${memreport}" -DSTEPS=2 -DTIMEOUT=170
           -DSTEP1=DPMICLK.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_clock_probe.expected -DSTATUS1=0
           -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+          -P ${dpmi_session})
+
+# Memory above 1 MB through 0500h-0503h with 63 MB in the machine
+# (dpmi_memory_probe.cpp), then DOS intact.
+add_test(NAME dos.pm32.extended_memory
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIMEM.COM;${memreport}" -DSTEPS=2 -DMEMSIZE=63
+          -DTIMEOUT=170 -DSTEP1=DPMIMEM.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_memory_probe.expected -DSTATUS1=0
+          -DSTEP2=${memreport_name} "-DOUTPUT2=^1008 pages of 64 Kilobyte Segments\n$" -DSTATUS2=0
           -P ${dpmi_session})
 
 # Frame stores through a selector of its own read back by the BIOS, the BIOS
@@ -254,5 +263,5 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
   dos.pm32.linear_selector_in_static_constructor dos.pm32.fault_with_irq5_stuck
   dos.pm32.tick_clock_forward dos.pm32.every_exit_restores_the_machine
-  dos.pm32.stack_overflow_reported
+  dos.pm32.stack_overflow_reported dos.pm32.extended_memory
   PROPERTIES LABELS dos TIMEOUT 180)

@@ -38,6 +38,8 @@ start:
 %include "interrupt_controller.inc"
 %include "machine_state.inc"
 %include "stack_guard.inc"
+%include "extended_memory.inc"
+%include "memory_blocks.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
@@ -105,7 +107,13 @@ entry:
         add edx, PAGE_BYTES - 1         ; the page tables follow the program
         and edx, -PAGE_BYTES
         mov [page_directory_linear], edx
-        add edx, PAGE_TABLES_BYTES
+        push edx
+        call find_extended_memory
+        pop edx
+        mov eax, [page_table_count]
+        inc eax                         ; and the directory
+        shl eax, 12
+        add edx, eax
         shr edx, 4
         mov [rm_stack_segment], dx      ; the host's real-mode stack follows them
         add edx, RM_STACK_BYTES / 16
@@ -119,6 +127,7 @@ entry:
         mov ss, [rm_stack_segment]
         mov sp, RM_STACK_BYTES
         sti
+        call take_extended_memory
 
         mov eax, [host_linear]
         mov bx, gdt + SEL_HOST_CODE
