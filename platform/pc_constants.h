@@ -25,6 +25,7 @@
 #define DOS_EXIT 0x4C
 
 /* The program segment prefix that DOS builds in front of a program. */
+#define PSP_MEMORY_TOP 0x02 /* first paragraph past the program's memory block */
 #define PSP_ENVIRONMENT_SEGMENT 0x2C
 #define PSP_COMMAND_TAIL 0x80
 

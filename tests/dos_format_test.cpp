@@ -1,4 +1,4 @@
-// The DOS console's formatter against the host's printf: the same text for
+// The console's formatter (the host's and DOS's) against glibc's printf: the same text for
 // every conversion the formatter takes, %f exact to the last digit.
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "platform/dos/format.h"
+#include "platform/format/format.h"
 
 namespace {
 

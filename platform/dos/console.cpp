@@ -5,14 +5,16 @@
 #include <stdarg.h>
 
 #include "platform/dos/dos_write.h"
-#include "platform/dos/format.h"
+#include "platform/format/format.h"
 
 namespace {
 
+void to_handle(void* handle, const char* text, unsigned length) {
+    dos_write_text(uint16_t(reinterpret_cast<uintptr_t>(handle)), text, length);
+}
+
 void print(uint16_t handle, const char* format, va_list args) {
-    char text[512];
-    const unsigned length = format_text(text, sizeof text, format, args);
-    dos_write_text(handle, text, length < sizeof text ? length : sizeof text - 1);
+    format_to(to_handle, reinterpret_cast<void*>(uintptr_t(handle)), format, args);
 }
 
 }  // namespace

@@ -31,6 +31,13 @@ void* memset(void* destination, int value, size_t count) {
     return destination;
 }
 
+void* memchr(const void* memory, int value, size_t count) {
+    const uint8_t* m = static_cast<const uint8_t*>(memory);
+    for (; count > 0; --count, ++m)
+        if (*m == uint8_t(value)) return const_cast<uint8_t*>(m);
+    return nullptr;
+}
+
 int memcmp(const void* a, const void* b, size_t count) {
     const uint8_t* x = static_cast<const uint8_t*>(a);
     const uint8_t* y = static_cast<const uint8_t*>(b);

@@ -1,17 +1,24 @@
-// The host's console: formatted output goes to the emulated PC's text console.
+// The host's console: formatted output goes to the emulated PC's text console,
+// formatted by the same code as on DOS.
 #include "platform/console.h"
 
 #include <cstdarg>
-#include <cstdio>
 #include <string>
 
 #include "emu/machine.h"
+#include "platform/format/format.h"
+
+namespace {
+
+void append(void* context, const char* text, unsigned length) { static_cast<std::string*>(context)->append(text, length); }
+
+}  // namespace
 
 extern "C" void console_printf(const char* format, ...) {
-    char text[512];
+    std::string text;
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(text, sizeof text, format, args);
+    format_to(append, &text, format, args);
     va_end(args);
-    if (n > 0) emu::machine().console.write(std::string(text, size_t(n) < sizeof text ? size_t(n) : sizeof text - 1));
+    if (!text.empty()) emu::machine().console.write(text);
 }

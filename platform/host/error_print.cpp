@@ -1,12 +1,20 @@
-// The host's error messages go to the host's standard error.
+// The host's error messages go to the host's standard error, formatted by the
+// same code as on DOS.
 #include <cstdarg>
 #include <cstdio>
 
 #include "platform/console.h"
+#include "platform/format/format.h"
+
+namespace {
+
+void to_standard_error(void*, const char* text, unsigned length) { std::fwrite(text, 1, length, stderr); }
+
+}  // namespace
 
 extern "C" void error_printf(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vfprintf(stderr, format, args);
+    format_to(to_standard_error, nullptr, format, args);
     va_end(args);
 }

@@ -1,14 +1,17 @@
 /* The 32-bit program as the DPMI host loads it: linked to address 0 of its
  * segment, a header of four dwords first (magic, entry offset, memory size,
  * offset of the stack's guard area), then code and data as the file holds
- * them, then the zeroed data, the guard area and the stack, which the host
- * zeroes. The memory size is the initial ESP. A program sets its stack size
- * with the linker option --defsym=__stack_size=<bytes> (a multiple of 16). */
+ * them, then the zeroed data, the heap, the guard area and the stack, which
+ * the host zeroes (not the guard). The memory size is the initial ESP. A
+ * program sets its stack size with the linker option
+ * --defsym=__stack_size=<bytes> (a multiple of 16). */
 OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
 __stack_size = DEFINED(__stack_size) ? __stack_size : 16K;
+/* The heap's memory (platform/dos/pm32/heap_memory.cpp); -Wl,--defsym=__heap_size=N changes it. */
+__heap_size = DEFINED(__heap_size) ? __heap_size : 64K;
 
 SECTIONS
 {
@@ -40,6 +43,9 @@ SECTIONS
   ASSERT(SIZEOF(.got) == 0 && SIZEOF(.rel) == 0, "the program needs relocation: build it without -fpic")
   .bss (NOLOAD) : { *(.bss .bss.*) *(COMMON) }
   . = ALIGN(16);
+  __heap_start = .;
+  . = . + __heap_size;
+  __heap_end = .;
   ASSERT(__stack_size % 16 == 0 && __stack_size > 0, "__stack_size: a positive multiple of 16")
   /* The host makes the first whole page in here the guard below the stack. */
   __stack_guard_area = .;
