@@ -11,7 +11,8 @@ set(dpmi_programs   selector_probe  DPMIPROB.COM
                     clock_probe     DPMICLK.COM
                     exit_probe      DPMIEXIT.COM
                     stack_probe     DPMISTK.COM
-                    memory_probe    DPMIMEM.COM)
+                    memory_probe    DPMIMEM.COM
+                    heap_probe      DPMIHEAP.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
@@ -59,11 +60,14 @@ add_test(NAME dos.pm32.tick_clock_forward
           -P ${dpmi_session})
 
 # Memory above 1 MB through 0500h-0503h with 63 MB in the machine
-# (dpmi_memory_probe.cpp), then DOS intact.
+# (dpmi_memory_probe.cpp) and through the heap (dpmi_heap_probe.cpp), then DOS
+# intact.
 add_test(NAME dos.pm32.extended_memory
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIMEM.COM;${memreport}" -DSTEPS=2 -DMEMSIZE=63
-          -DTIMEOUT=170 -DSTEP1=DPMIMEM.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_memory_probe.expected -DSTATUS1=0
-          -DSTEP2=${memreport_name} "-DOUTPUT2=^1008 pages of 64 Kilobyte Segments\n$" -DSTATUS2=0
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIMEM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIHEAP.COM;${memreport}"
+          -DSTEPS=3 -DMEMSIZE=63 -DTIMEOUT=170
+          -DSTEP1=DPMIMEM.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_memory_probe.expected -DSTATUS1=0
+          -DSTEP2=DPMIHEAP.COM "-DOUTPUT2=^malloc 32 MB: yes\nwritten and read back: yes\nfreed and had again: yes\n$" -DSTATUS2=0
+          -DSTEP3=${memreport_name} "-DOUTPUT3=^1008 pages of 64 Kilobyte Segments\n$" -DSTATUS3=0
           -P ${dpmi_session})
 
 # Frame stores through a selector of its own read back by the BIOS, the BIOS

@@ -6,10 +6,11 @@
 ; the size of its memory (image, zeroed data and stack; the initial ESP) and
 ; the offset of the stack's guard area (stack_guard.inc), past the zeroed data.
 ;
-; The host checks the processor, lays out the descriptor and interrupt tables,
-; switches to protected mode and starts the program at privilege level 0 with
-; interrupts on, CS = program code, DS = ES = SS = program data (both based
-; at the image), FS = GS = 0. The program reaches DOS and the BIOS through
+; The host checks the processor and the FPU, lays out the descriptor,
+; interrupt and page tables, takes the memory above 1 MB, switches to
+; protected mode and starts the program at privilege level 0 with interrupts
+; on, CS = program code, DS = ES = program data (4 GB), SS = the program's
+; guarded stack (all three based at the image), FS = GS = 0. The program reaches DOS and the BIOS through
 ; int 31h 0300h, and ends with int 21h AH = 4Ch; see interrupt_table.inc for
 ; what every other interrupt does.
 ;
@@ -152,8 +153,10 @@ entry:
         dec eax
         mov bx, gdt + SEL_PROGRAM_CODE
         call set_descriptor_byte_limit
-        mov bx, gdt + SEL_PROGRAM_DATA
-        call set_descriptor_byte_limit
+        ; Data reaches all 4 GB from the program's base: memory above 1 MB
+        ; (0501h) is then plain pointers of the program's.
+        mov word [gdt + SEL_PROGRAM_DATA + DESC_LIMIT_LOW], 0FFFFh
+        or byte [gdt + SEL_PROGRAM_DATA + DESC_FLAGS_LIMIT_HIGH], FLAG_GRANULARITY_4K | 0Fh
         mov edx, [image + IMAGE_GUARD_AREA]
         mov eax, [image_linear]
         call set_up_stack_guard
