@@ -176,7 +176,7 @@ int main() {
     limits_and_bases(s.ax);
     freeing(s.ax);
     real_mode_calls();
-    show("0100h (not served)", dpmi::call(0x0100, 0, 0x10));
+    show("0200h (not served)", dpmi::call(0x0200, 0, 0x10));
     show("AAAAh (no such function)", dpmi::call(0xAAAA));
     return 0;
 }

@@ -12,7 +12,8 @@ set(dpmi_programs   selector_probe  DPMIPROB.COM
                     exit_probe      DPMIEXIT.COM
                     stack_probe     DPMISTK.COM
                     memory_probe    DPMIMEM.COM
-                    heap_probe      DPMIHEAP.COM)
+                    heap_probe      DPMIHEAP.COM
+                    dos_memory_probe DPMIDOSM.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
@@ -68,6 +69,14 @@ add_test(NAME dos.pm32.extended_memory
           -DSTEP1=DPMIMEM.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_memory_probe.expected -DSTATUS1=0
           -DSTEP2=DPMIHEAP.COM "-DOUTPUT2=^malloc 32 MB: yes\nwritten and read back: yes\nfreed and had again: yes\n$" -DSTATUS2=0
           -DSTEP3=${memreport_name} "-DOUTPUT3=^1008 pages of 64 Kilobyte Segments\n$" -DSTATUS3=0
+          -P ${dpmi_session})
+
+# DOS memory blocks through 0100h-0102h (dpmi_dos_memory_probe.cpp), then DOS
+# intact.
+add_test(NAME dos.pm32.dos_memory
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIDOSM.COM;${memreport}" -DSTEPS=2
+          -DSTEP1=DPMIDOSM.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_dos_memory_probe.expected -DSTATUS1=0
+          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
           -P ${dpmi_session})
 
 # Frame stores through a selector of its own read back by the BIOS, the BIOS
@@ -267,5 +276,5 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.start_up_without_arguments dos.pm32.start_up_after_a_dirty_run dos.pm32.mouse_driver_found
   dos.pm32.linear_selector_in_static_constructor dos.pm32.fault_with_irq5_stuck
   dos.pm32.tick_clock_forward dos.pm32.every_exit_restores_the_machine
-  dos.pm32.stack_overflow_reported dos.pm32.extended_memory
+  dos.pm32.stack_overflow_reported dos.pm32.extended_memory dos.pm32.dos_memory
   PROPERTIES LABELS dos TIMEOUT 180)

@@ -41,6 +41,7 @@ start:
 %include "stack_guard.inc"
 %include "extended_memory.inc"
 %include "memory_blocks.inc"
+%include "dos_memory.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
@@ -128,6 +129,17 @@ entry:
         mov ss, [rm_stack_segment]
         mov sp, RM_STACK_BYTES
         sti
+        ; The rest of conventional memory back to DOS, for 0100h to hand out.
+        mov bx, [rm_stack_segment]
+        add bx, RM_STACK_BYTES >> 4
+        mov ax, cs
+        sub bx, ax
+        mov ah, DOS_RESIZE_MEMORY
+        push cs
+        pop es
+        int 21h
+        push cs
+        pop es
         call take_extended_memory
 
         mov eax, [host_linear]
