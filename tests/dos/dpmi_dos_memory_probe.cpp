@@ -26,14 +26,8 @@ answer call(uint16_t function, uint16_t bx, uint16_t dx) {
 }
 
 void show(const char* what, const answer& r, bool with_largest) {
-    print(what);
-    if (!r.failed) {
-        print(": carry 0\r\n");
-        return;
-    }
-    print(": carry 1, error ");
-    dpmi_test::print_hex(r.ax, 4);
-    if (with_largest) print(r.bx > 0x1000 ? ", largest block above 64 KB" : ", largest block 64 KB or less");
+    dpmi_test::print_carry(what, r.failed, r.ax);
+    if (r.failed && with_largest) print(r.bx > 0x1000 ? ", largest block above 64 KB" : ", largest block 64 KB or less");
     print("\r\n");
 }
 

@@ -21,9 +21,7 @@ constexpr uint16_t kProgramData = 0x30;
 constexpr uint16_t kFreeSlots = 15;      // the host has 16; linear_selector holds one
 
 void show(const char* label, const dpmi::result& r) {
-    print(label);
-    print(r.failed ? ": carry 1, error " : ": carry 0");
-    if (r.failed) print_hex(r.ax, 4);
+    dpmi_test::print_carry(label, r.failed, r.ax);
     print("\r\n");
 }
 

@@ -86,13 +86,7 @@ void yes_no(const char* what, bool yes) {
 }
 
 void show_error(const char* what, const block& b) {
-    print(what);
-    if (!b.failed) {
-        print(": carry 0\r\n");
-        return;
-    }
-    print(": carry 1, error ");
-    dpmi_test::print_hex(b.error, 4);
+    dpmi_test::print_carry(what, b.failed, b.error);
     print("\r\n");
 }
 

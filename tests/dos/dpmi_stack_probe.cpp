@@ -49,10 +49,7 @@ dpmi::result simulate_with_words(uint16_t stack, uint16_t words) {
 }
 
 void show(const char* what, const dpmi::result& r) {
-    dpmi_test::print(what);
-    dpmi_test::print(r.failed ? ": carry 1, error " : ": carry 0\r\n");
-    if (!r.failed) return;
-    dpmi_test::print_hex(r.ax, 4);
+    dpmi_test::print_carry(what, r.failed, r.ax);
     dpmi_test::print("\r\n");
 }
 

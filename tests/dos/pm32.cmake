@@ -29,6 +29,17 @@ get_target_property(memreport memreport-l86 GFX13_DOS_PROGRAM)
 get_target_property(probe dpmi_selector_probe GFX13_DOS_PROGRAM)
 get_target_property(memreport_name memreport-l86 GFX13_DOS_NAME)
 
+# A host test program's exact output (<expected>) and status 0, then the
+# real-mode program that shows DOS intact, in one session; any further
+# arguments go to dpmi_session.cmake.
+function(gfx13_pm32_probe_test name program expected)
+  add_test(NAME dos.pm32.${name}
+    COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/${program};${memreport}" -DSTEPS=2 ${ARGN}
+            -DSTEP1=${program} -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/${expected} -DSTATUS1=0
+            -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
+            -P ${dpmi_session})
+endfunction()
+
 set(fpspm32_report "^[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9] FPS\n$")
 add_test(NAME dos.pm32.fpsbench_report_then_dos_intact
   COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=2
@@ -54,11 +65,7 @@ set_tests_properties(dos.pm32.fpsbench_rate_follows_cycles PROPERTIES FIXTURES_R
 
 # The tick clock only moves forward, also across interrupts off for longer
 # than a timer period, and keeps with the BIOS count (dpmi_clock_probe.cpp).
-add_test(NAME dos.pm32.tick_clock_forward
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMICLK.COM;${memreport}" -DSTEPS=2 -DTIMEOUT=170
-          -DSTEP1=DPMICLK.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_clock_probe.expected -DSTATUS1=0
-          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
-          -P ${dpmi_session})
+gfx13_pm32_probe_test(tick_clock_forward DPMICLK.COM dpmi_clock_probe.expected -DTIMEOUT=170)
 
 # Memory above 1 MB through 0500h-0503h with 63 MB in the machine
 # (dpmi_memory_probe.cpp) and through the heap (dpmi_heap_probe.cpp), then DOS
@@ -73,11 +80,7 @@ add_test(NAME dos.pm32.extended_memory
 
 # DOS memory blocks through 0100h-0102h (dpmi_dos_memory_probe.cpp), then DOS
 # intact.
-add_test(NAME dos.pm32.dos_memory
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIDOSM.COM;${memreport}" -DSTEPS=2
-          -DSTEP1=DPMIDOSM.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_dos_memory_probe.expected -DSTATUS1=0
-          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
-          -P ${dpmi_session})
+gfx13_pm32_probe_test(dos_memory DPMIDOSM.COM dpmi_dos_memory_probe.expected)
 
 # Frame stores through a selector of its own read back by the BIOS, the BIOS
 # clock counting on, FS cleared when its selector is freed, and the exit
@@ -91,11 +94,7 @@ add_test(NAME dos.pm32.dpmi_selector_probe
 
 # int 31h with good and bad arguments: carry flags and error codes as the DPMI
 # standard gives them (dpmi_functions.expected).
-add_test(NAME dos.pm32.dpmi_functions
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFUNC.COM;${memreport}" -DSTEPS=2
-          -DSTEP1=DPMIFUNC.COM -DEXPECTED1=${CMAKE_CURRENT_SOURCE_DIR}/dpmi_functions.expected -DSTATUS1=0
-          -DSTEP2=${memreport_name} "-DOUTPUT2=${dos_intact_report}" -DSTATUS2=0
-          -P ${dpmi_session})
+gfx13_pm32_probe_test(dpmi_functions DPMIFUNC.COM dpmi_functions.expected)
 
 # CPU exceptions end the program with the exception's name, the faulting
 # address (the one the program announced) and exit status 255; DOS runs on.
