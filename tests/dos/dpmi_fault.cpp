@@ -1,6 +1,7 @@
 // Ends in a CPU exception, chosen by its argument: "divide" divides by zero,
 // "opcode" executes an undefined instruction, "freed" loads a selector it has
-// just given back to the host, "stuck" does the same with IRQ 5 left in
+// just given back to the host, "unmapped" reads memory no page maps (2 GB up),
+// "stuck" does the same as "freed" with IRQ 5 left in
 // service (a Sound Blaster's interrupt answered by a bare IRET, never
 // acknowledged), so that the general protection fault arrives on the vector
 // the BIOS gives IRQ 5. Before the fault it prints the offset of the faulting
@@ -13,7 +14,7 @@
 #include "platform/targets/pm32.h"
 #include "tests/dos/dpmi_print.h"
 
-extern "C" char divide_instruction[], opcode_instruction[], freed_instruction[];
+extern "C" char divide_instruction[], opcode_instruction[], freed_instruction[], unmapped_instruction[];
 
 namespace {
 
@@ -48,6 +49,15 @@ void announce(const char* where) {
     asm volatile(".globl freed_instruction\n"
                  "freed_instruction:\n\t"
                  "movw %w0, %%gs" : : "r"(s.ax));
+}
+
+[[gnu::noinline]] void read_unmapped() {
+    announce(unmapped_instruction);
+    uint32_t value;
+    asm volatile("movw %w1, %%gs\n\t"
+                 ".globl unmapped_instruction\n"
+                 "unmapped_instruction:\n\t"
+                 "movl %%gs:0x80000000, %0" : "=r"(value) : "r"(linear_selector));
 }
 
 // The Sound Blaster's DSP (DOSBox's, at 220h) and the master controller.
@@ -98,6 +108,7 @@ int main(int argc, char** argv) {
     if (argc == 2 && is(argv[1], "opcode")) undefined_instruction();
     if (argc == 2 && is(argv[1], "freed")) load_freed_selector();
     if (argc == 2 && is(argv[1], "stuck")) fault_with_irq5_stuck();
+    if (argc == 2 && is(argv[1], "unmapped")) read_unmapped();
     dpmi_test::print("no fault\r\n");
     return 0;
 }

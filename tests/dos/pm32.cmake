@@ -97,18 +97,21 @@ add_test(NAME dos.pm32.dpmi_selector_probe
 gfx13_pm32_probe_test(dpmi_functions DPMIFUNC.COM dpmi_functions.expected)
 
 # CPU exceptions end the program with the exception's name, the faulting
-# address (the one the program announced) and exit status 255; DOS runs on.
+# address (the one the program announced) and exit status 255; DOS runs on,
+# also after a page fault (a read where no page is mapped).
 set(fault_address "faulting instruction at ([0-9A-F]+)\nDPMI host: ")
 add_test(NAME dos.pm32.dpmi_faults
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFLT.COM;${memreport}" -DSTEPS=5
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIFLT.COM;${memreport}" -DSTEPS=6
           "-DSTEP1=DPMIFLT.COM divide" -DSTATUS1=255 -DSAME_GROUPS1=1
           "-DOUTPUT1=^${fault_address}divide error \\(exception 00h\\) at 0028:([0-9A-F]+)\n$"
           "-DSTEP2=DPMIFLT.COM opcode" -DSTATUS2=255 -DSAME_GROUPS2=1
           "-DOUTPUT2=^${fault_address}invalid opcode \\(exception 06h\\) at 0028:([0-9A-F]+)\n$"
           "-DSTEP3=DPMIFLT.COM freed" -DSTATUS3=255 -DSAME_GROUPS3=1
           "-DOUTPUT3=^selector ([0-9A-F]+), faulting instruction at [0-9A-F]+\nDPMI host: general protection fault \\(exception 0Dh, error code ([0-9A-F]+)h\\) at 0028:[0-9A-F]+\n$"
-          -DSTEP4=DPMIFLT.COM "-DOUTPUT4=^no fault\n$" -DSTATUS4=0
-          -DSTEP5=${memreport_name} "-DOUTPUT5=${dos_intact_report}" -DSTATUS5=0
+          "-DSTEP4=DPMIFLT.COM unmapped" -DSTATUS4=255 -DSAME_GROUPS4=1
+          "-DOUTPUT4=^${fault_address}page fault \\(exception 0Eh, error code 0000h\\) at 0028:([0-9A-F]+)\n$"
+          -DSTEP5=DPMIFLT.COM "-DOUTPUT5=^no fault\n$" -DSTATUS5=0
+          -DSTEP6=${memreport_name} "-DOUTPUT6=${dos_intact_report}" -DSTATUS6=0
           -P ${dpmi_session})
 
 # With IRQ 5 left in service (DOSBox's Sound Blaster moved to IRQ 5, its

@@ -113,7 +113,7 @@ entry:
         call find_extended_memory
         pop edx
         mov eax, [page_table_count]
-        inc eax                         ; and the directory
+        add eax, PAGING_EXTRA_PAGES     ; the directory, a scratch table and page
         shl eax, 12
         add edx, eax
         shr edx, 4
