@@ -1,13 +1,20 @@
 // Ends in a CPU exception, chosen by its argument: "divide" divides by zero,
 // "opcode" executes an undefined instruction, "freed" loads a selector it has
-// just given back to the host. Before the fault it prints the offset of the
-// faulting instruction, which the host's message must name.
+// just given back to the host, "unmapped" reads memory no page maps (2 GB up),
+// "stuck" does the same as "freed" with IRQ 5 left in
+// service (a Sound Blaster's interrupt answered by a bare IRET, never
+// acknowledged), so that the general protection fault arrives on the vector
+// the BIOS gives IRQ 5. Before the fault it prints the offset of the faulting
+// instruction, which the host's message must name.
 #include <stdint.h>
 
+#include "platform/bus.h"
 #include "platform/dos/pm32/dpmi.h"
+#include "platform/dos/pm32/fs_access.h"
+#include "platform/targets/pm32.h"
 #include "tests/dos/dpmi_print.h"
 
-extern "C" char divide_instruction[], opcode_instruction[], freed_instruction[];
+extern "C" char divide_instruction[], opcode_instruction[], freed_instruction[], unmapped_instruction[];
 
 namespace {
 
@@ -44,6 +51,51 @@ void announce(const char* where) {
                  "movw %w0, %%gs" : : "r"(s.ax));
 }
 
+[[gnu::noinline]] void read_unmapped() {
+    announce(unmapped_instruction);
+    uint32_t value;
+    asm volatile("movw %w1, %%gs\n\t"
+                 ".globl unmapped_instruction\n"
+                 "unmapped_instruction:\n\t"
+                 "movl %%gs:0x80000000, %0" : "=r"(value) : "r"(linear_selector));
+}
+
+// The Sound Blaster's DSP (DOSBox's, at 220h) and the master controller.
+constexpr uint16_t kDspReset = 0x226, kDspRead = 0x22A, kDspWrite = 0x22C, kDspReadStatus = 0x22E;
+constexpr uint8_t kDspTriggerIrq = 0xF2, kDspReady = 0xAA;
+constexpr uint16_t kPicCommand = 0x20, kPicMask = 0x21;
+constexpr uint8_t kPicReadIsr = 0x0B, kPicReadIrr = 0x0A, kIrq5 = 1 << 5;
+constexpr uint32_t kIrq5RealModeVector = 0x0D * 4;
+constexpr uint32_t kBareIret = 0x4F0;  // 0040:00F0, the BIOS's area for programs to talk through
+
+bool irq5_in_service() {
+    bus_out(kPicCommand, kPicReadIsr);
+    const bool in_service = (bus_in(kPicCommand) & kIrq5) != 0;
+    bus_out(kPicCommand, kPicReadIrr);
+    return in_service;
+}
+
+[[gnu::noinline]] void fault_with_irq5_stuck() {
+    platform::load_fs(linear_selector);
+    platform::fs_store<uint8_t>(kBareIret, 0xCF);
+    platform::fs_store<uint32_t>(kIrq5RealModeVector, 0x00400000u | (kBareIret - 0x400));
+    platform::load_fs(0);
+    bus_out(kPicMask, uint8_t(bus_in(kPicMask) & ~kIrq5));
+    bus_out(kDspReset, 1);
+    for (int i = 0; i < 1000; ++i) bus_in(kDspReset);
+    bus_out(kDspReset, 0);
+    bool ready = false;
+    for (int i = 0; i < 100000 && !ready; ++i) ready = (bus_in(kDspReadStatus) & 0x80) != 0 && bus_in(kDspRead) == kDspReady;
+    for (int i = 0; i < 100000 && (bus_in(kDspWrite) & 0x80) != 0; ++i) {
+    }
+    bus_out(kDspWrite, kDspTriggerIrq);
+    bool stuck = false;
+    for (int i = 0; i < 1000000 && !stuck; ++i) stuck = irq5_in_service();
+    dpmi_test::print(ready ? "sound card found, " : "no sound card, ");
+    dpmi_test::print(stuck ? "IRQ 5 in service\r\n" : "IRQ 5 not in service\r\n");
+    load_freed_selector();
+}
+
 bool is(const char* a, const char* b) {
     while (*a != 0 && *a == *b) ++a, ++b;
     return *a == *b;
@@ -55,6 +107,8 @@ int main(int argc, char** argv) {
     if (argc == 2 && is(argv[1], "divide")) divide_by_zero();
     if (argc == 2 && is(argv[1], "opcode")) undefined_instruction();
     if (argc == 2 && is(argv[1], "freed")) load_freed_selector();
+    if (argc == 2 && is(argv[1], "stuck")) fault_with_irq5_stuck();
+    if (argc == 2 && is(argv[1], "unmapped")) read_unmapped();
     dpmi_test::print("no fault\r\n");
     return 0;
 }

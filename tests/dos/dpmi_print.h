@@ -31,4 +31,12 @@ inline void print_decimal(uint32_t value) {
     print(text + i);
 }
 
+// "<what>: carry 0", or "<what>: carry 1, error XXXX" with the DPMI error code;
+// no line end, for the caller to add to.
+inline void print_carry(const char* what, bool failed, uint16_t error) {
+    print(what);
+    print(failed ? ": carry 1, error " : ": carry 0");
+    if (failed) print_hex(error, 4);
+}
+
 }  // namespace dpmi_test

@@ -3,12 +3,13 @@
 # damaged shows up in the steps after it.
 #
 #   cmake -DFILES=<files to copy to C:\> -DSTEPS=<n> [-DCYCLES=<setting>] [-DMEMSIZE=<MB>]
-#         [-DTIMEOUT=<s>] -DSTEP1=<command line> -DSTATUS1=<exit status>
-#         (-DOUTPUT1=<regex> [-DSAME_GROUPS1=1] | -DEXPECTED1=<file>) [-DSAME_AS1=<step>] ... -P dpmi_session.cmake
+#         [-DTIMEOUT=<s>] [-DSOUND_BLASTER_IRQ=<n>] -DSTEP1=<command line> -DSTATUS1=<exit status>
+#         [-DOUTPUT1=<regex> [-DSAME_GROUPS1=1] | -DEXPECTED1=<file>] [-DSAME_AS1=<step>] ... -P dpmi_session.cmake
 #
 # OUTPUTk is matched against the output with CR LF turned into LF; with
 # SAME_GROUPSk its first two groups must be equal text. EXPECTEDk holds the
-# exact output instead. With SAME_ASk the output must also be step SAME_ASk's.
+# exact output instead. With SAME_ASk the output must also be step SAME_ASk's,
+# exactly.
 if(NOT CYCLES)
   set(CYCLES "fixed 20000")
 endif()
@@ -17,6 +18,9 @@ if(NOT MEMSIZE)
 endif()
 if(NOT TIMEOUT)
   set(TIMEOUT 120)
+endif()
+if(NOT SOUND_BLASTER_IRQ)
+  set(SOUND_BLASTER_IRQ 7)
 endif()
 find_program(DOSBOX dosbox REQUIRED)
 find_program(TIMEOUT_COMMAND timeout REQUIRED)
@@ -48,6 +52,7 @@ string(APPEND batch "exit\r\n")
 file(WRITE "${work}/c/RUN.BAT" "${batch}")
 file(WRITE "${work}/dosbox.conf" "[sdl]\noutput=surface\n[dosbox]\nmemsize=${MEMSIZE}\n[cpu]\ncore=normal\ncycles=${CYCLES}\n"
   "[dos]\nems=false\n[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n"
+  "[sblaster]\nirq=${SOUND_BLASTER_IRQ}\n"
   "[autoexec]\nmount c \"${work}/c\"\nc:\nRUN.BAT\nexit\n")
 
 execute_process(
@@ -79,7 +84,7 @@ foreach(k RANGE 1 ${STEPS})
     if(NOT output STREQUAL expected)
       string(APPEND problem "  output differs from ${EXPECTED${k}}; expected:\n${expected}")
     endif()
-  elseif(NOT output MATCHES "${OUTPUT${k}}")
+  elseif(DEFINED OUTPUT${k} AND NOT output MATCHES "${OUTPUT${k}}")
     string(APPEND problem "  output does not match ${OUTPUT${k}}\n")
   elseif(SAME_GROUPS${k} AND NOT CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_2)
     string(APPEND problem "  '${CMAKE_MATCH_1}' and '${CMAKE_MATCH_2}' differ\n")

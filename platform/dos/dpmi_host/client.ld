@@ -1,7 +1,10 @@
 /* The 32-bit program as the DPMI host loads it: linked to address 0 of its
- * segment, a header of three dwords first (magic, entry offset, memory size),
- * then code and data as the file holds them, then the zeroed data, the
- * heap and the stack, which the host zeroes. The memory size is the initial ESP. */
+ * segment, a header of four dwords first (magic, entry offset, memory size,
+ * offset of the stack's guard area), then code and data as the file holds
+ * them, then the zeroed data, the heap, the guard area and the stack, which
+ * the host zeroes (not the guard). The memory size is the initial ESP. A
+ * program sets its stack size with the linker option
+ * --defsym=__stack_size=<bytes> (a multiple of 16). */
 OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
@@ -17,7 +20,7 @@ SECTIONS
     LONG(0x49323350)          /* "P32I" */
     LONG(_start)
     LONG(__memory_end)
-    LONG(0)
+    LONG(__stack_guard_area)
   }
   .text : { *(.text.start) *(.text .text.*) }
   .rodata : { *(.rodata .rodata.*) }
@@ -43,6 +46,10 @@ SECTIONS
   __heap_start = .;
   . = . + __heap_size;
   __heap_end = .;
+  ASSERT(__stack_size % 16 == 0 && __stack_size > 0, "__stack_size: a positive multiple of 16")
+  /* The host makes the first whole page in here the guard below the stack. */
+  __stack_guard_area = .;
+  . = . + 8K;
   . = . + __stack_size;
   __memory_end = .;
   /DISCARD/ : { *(.comment) *(.note .note.*) *(.eh_frame .eh_frame_hdr) }

@@ -2,13 +2,15 @@
 ;
 ; DOS starts this file as a .COM program. The program's image follows the
 ; host in the same file: linked to address 0 of its own segment (client.ld),
-; it starts with a header of three dwords: a magic number, its entry offset,
-; and the size of its memory (image, zeroed data and stack; the initial ESP).
+; it starts with a header of four dwords: a magic number, its entry offset,
+; the size of its memory (image, zeroed data and stack; the initial ESP) and
+; the offset of the stack's guard area (stack_guard.inc), past the zeroed data.
 ;
-; The host checks the processor, lays out the descriptor and interrupt tables,
-; switches to protected mode and starts the program at privilege level 0 with
-; interrupts on, CS = program code, DS = ES = SS = program data (both based
-; at the image), FS = GS = 0. The program reaches DOS and the BIOS through
+; The host checks the processor and the FPU, lays out the descriptor,
+; interrupt and page tables, takes the memory above 1 MB, switches to
+; protected mode and starts the program at privilege level 0 with interrupts
+; on, CS = program code, DS = ES = program data (4 GB), SS = the program's
+; guarded stack (all three based at the image), FS = GS = 0. The program reaches DOS and the BIOS through
 ; int 31h 0300h, and ends with int 21h AH = 4Ch; see interrupt_table.inc for
 ; what every other interrupt does.
 ;
@@ -23,13 +25,23 @@
 IMAGE_MAGIC             equ 'P32I'
 IMAGE_ENTRY             equ 4
 IMAGE_MEMORY_SIZE       equ 8
+IMAGE_GUARD_AREA        equ 12
 EXIT_STATUS_REFUSED     equ 1
 COM_FILE_LIMIT          equ 0FF00h      ; what DOS loads of a .COM file
+FPU_ABSENT_READING      equ 5A5Ah       ; no FPU status or control word reads so
+FPU_CONTROL_CHECKED     equ 103Fh       ; the control word's infinity control and exception masks
+FPU_CONTROL_AFTER_INIT  equ 003Fh       ; ... as FNINIT sets them
 
 start:
         jmp entry
 
 %include "descriptors.inc"
+%include "interrupt_controller.inc"
+%include "machine_state.inc"
+%include "stack_guard.inc"
+%include "extended_memory.inc"
+%include "memory_blocks.inc"
+%include "dos_memory.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
@@ -38,6 +50,10 @@ start:
   %define CPU_PROBE "cpu_probe.inc"
 %endif
 %include CPU_PROBE
+%ifndef FPU_PROBE
+  %define FPU_PROBE "fpu_probe.inc"
+%endif
+%include FPU_PROBE
 
 bits 16
 ; Until the processor check has passed, nothing but 8086 instructions.
@@ -54,6 +70,14 @@ entry:
         test al, 1                      ; protection on: a V86 monitor runs DOS
         mov bx, message_v86
         jnz refuse_bx
+        ; The program's code uses the x87: a floating-point unit must answer.
+        call probe_fpu
+        mov bx, message_no_fpu
+        test al, al                     ; FNINIT clears the exception and stack bits
+        jnz refuse_bx
+        and dx, FPU_CONTROL_CHECKED
+        cmp dx, FPU_CONTROL_AFTER_INIT
+        jne refuse_bx
 
         ; Where DOS loaded us, and where the program's memory ends.
         mov ax, cs
@@ -69,14 +93,31 @@ entry:
         jb refuse
         test cl, 0Fh
         jnz refuse
+        mov ebx, [image + IMAGE_GUARD_AREA]
+        cmp ebx, IMAGE_FILE_SIZE
+        jb refuse
+        add ebx, GUARD_AREA_BYTES
+        jc refuse
+        cmp ebx, ecx
+        jae refuse
         lea edx, [eax + image]
         mov [image_linear], edx
         mov ebx, edx
         shr ebx, 4
         mov [program_paragraph], bx
         add edx, ecx
+        add edx, PAGE_BYTES - 1         ; the page tables follow the program
+        and edx, -PAGE_BYTES
+        mov [page_directory_linear], edx
+        push edx
+        call find_extended_memory
+        pop edx
+        mov eax, [page_table_count]
+        add eax, PAGING_EXTRA_PAGES     ; the directory, a scratch table and page
+        shl eax, 12
+        add edx, eax
         shr edx, 4
-        mov [rm_stack_segment], dx      ; the host's real-mode stack follows the program
+        mov [rm_stack_segment], dx      ; the host's real-mode stack follows them
         add edx, RM_STACK_BYTES / 16
         movzx ebx, word [PSP_MEMORY_TOP]
         cmp edx, ebx
@@ -88,6 +129,18 @@ entry:
         mov ss, [rm_stack_segment]
         mov sp, RM_STACK_BYTES
         sti
+        ; The rest of conventional memory back to DOS, for 0100h to hand out.
+        mov bx, [rm_stack_segment]
+        add bx, RM_STACK_BYTES >> 4
+        mov ax, cs
+        sub bx, ax
+        mov ah, DOS_RESIZE_MEMORY
+        push cs
+        pop es
+        int 21h
+        push cs
+        pop es
+        call take_extended_memory
 
         mov eax, [host_linear]
         mov bx, gdt + SEL_HOST_CODE
@@ -112,21 +165,21 @@ entry:
         dec eax
         mov bx, gdt + SEL_PROGRAM_CODE
         call set_descriptor_byte_limit
-        mov bx, gdt + SEL_PROGRAM_DATA
-        call set_descriptor_byte_limit
+        ; Data reaches all 4 GB from the program's base: memory above 1 MB
+        ; (0501h) is then plain pointers of the program's.
+        mov word [gdt + SEL_PROGRAM_DATA + DESC_LIMIT_LOW], 0FFFFh
+        or byte [gdt + SEL_PROGRAM_DATA + DESC_FLAGS_LIMIT_HIGH], FLAG_GRANULARITY_4K | 0Fh
+        mov edx, [image + IMAGE_GUARD_AREA]
+        mov eax, [image_linear]
+        call set_up_stack_guard
 
-        sidt [rm_idtr]
-        mov eax, cr0
-        mov [real_mode_cr0], eax
-        in al, PIC_MASTER_MASK
-        mov [pic_master_mask], al
-        in al, PIC_SLAVE_MASK
-        mov [pic_slave_mask], al
+        call save_machine
 
         cli
+        call move_master_irqs
         mov eax, [image + IMAGE_MEMORY_SIZE]
         mov [pm_stack], eax
-        mov word [pm_stack + 4], SEL_PROGRAM_DATA
+        mov word [pm_stack + 4], SEL_PROGRAM_STACK
         mov dword [pm_continue], start_program
         jmp to_protected_mode
 
@@ -142,12 +195,18 @@ refuse:
 bits 32
 ; In protected mode on the program's empty stack, DS = ES = host data.
 start_program:
+        call load_program_task
         mov ax, SEL_PROGRAM_DATA
         mov es, ax
-        mov edi, IMAGE_FILE_SIZE        ; zero everything past what the file held
+        xor eax, eax
+        mov edi, IMAGE_FILE_SIZE        ; zero .bss and the stack, not the guard
+        mov ecx, [image + IMAGE_GUARD_AREA]
+        sub ecx, edi
+        rep stosb
+        mov edi, [program_stack_limit]
+        inc edi
         mov ecx, esp
         sub ecx, edi
-        xor eax, eax
         rep stosb
         push dword FLAG_INTERRUPT | 2
         push dword SEL_PROGRAM_CODE
@@ -167,19 +226,18 @@ start_program:
         iretd
 
 message_not_386         db "DPMI host: this program needs a 386 or later processor", 13, 10, "$"
+message_no_fpu          db "DPMI host: this program needs a floating-point unit (an 80387 or later)", 13, 10, "$"
 message_v86             db "DPMI host: DOS runs in virtual-8086 mode under a memory manager, and this host needs real mode", 13, 10, "$"
 message_no_memory       db "DPMI host: not enough conventional memory", 13, 10, "$"
 message_no_image        db "DPMI host: no program image in this file", 13, 10, "$"
 
 ; The host's variables.
+fpu_reading             dw 0
 host_linear             dd 0
 image_linear            dd 0
 program_paragraph       dw 0            ; real-mode paragraph of the program's base
 rm_stack_segment        dw 0
-pic_master_mask         db 0
-pic_slave_mask          db 0
 rm_idtr                 times 6 db 0
-real_mode_cr0           dd 0
 pm_stack                dd 0            ; SS:ESP in protected mode while real mode runs
                         dw 0
 pm_continue             dd 0

@@ -28,6 +28,14 @@ inline result set_segment_limit(uint16_t selector, uint32_t limit) {
 }
 inline result get_segment_base(uint16_t selector) { return call(DPMI_GET_SEGMENT_BASE, selector); }
 
+// 0501h: a linear memory block of `size` bytes; its linear address, 0 if none.
+inline uint32_t allocate_memory(uint32_t size) {
+    uint32_t a = DPMI_ALLOCATE_MEMORY, b = size >> 16, c = size & 0xFFFF, si = 0, di = 0;
+    bool carry;
+    asm volatile("int $0x31" : "+a"(a), "+b"(b), "+c"(c), "+S"(si), "+D"(di), "=@ccc"(carry) : : "memory");
+    return carry ? 0 : (b & 0xFFFF) << 16 | (c & 0xFFFF);
+}
+
 // 0300h: real-mode interrupt `number` with `regs` (ES = DS here, as GCC keeps
 // it, so ES:EDI reaches the structure), no stack words copied.
 inline result simulate_interrupt(uint8_t number, rm_call_regs* regs) {

@@ -1,15 +1,31 @@
-// The heap of a pm32 program: the region its linker script keeps between
-// .bss and the stack (client.ld, __heap_size).
+// The heap of a pm32 program: first the region its linker script keeps
+// between .bss and the stack (client.ld, __heap_size), then blocks of memory
+// above 1 MB from the DPMI host (0501h), a megabyte or more at a time. The
+// host's data descriptor reaches all 4 GB from the program's base, so a
+// block's linear address less that base is a plain pointer to it. The host
+// takes every block back when the program ends.
 #include "platform/dos/runtime/heap_memory.h"
+
+#include "platform/dos/pm32/conventional_memory.h"
+#include "platform/dos/pm32/dpmi.h"
 
 extern "C" char __heap_start[], __heap_end[];
 
 namespace {
 bool handed_over;
+constexpr size_t kLeastBlock = size_t(1) << 20;
+constexpr size_t kBlockGrain = 0x10000;
 }  // namespace
 
-runtime::memory_region heap_more_memory(size_t) {
-    if (handed_over) return {nullptr, 0};
-    handed_over = true;
-    return {__heap_start, size_t(__heap_end - __heap_start)};
+runtime::memory_region heap_more_memory(size_t at_least) {
+    if (!handed_over) {
+        handed_over = true;
+        return {__heap_start, size_t(__heap_end - __heap_start)};
+    }
+    if (at_least > size_t(-1) - kBlockGrain) return {nullptr, 0};
+    size_t size = (at_least + kBlockGrain - 1) & ~(kBlockGrain - 1);
+    if (size < kLeastBlock) size = kLeastBlock;
+    const uint32_t linear = dpmi::allocate_memory(uint32_t(size));
+    if (linear == 0) return {nullptr, 0};
+    return {reinterpret_cast<void*>(uintptr_t(linear - pm32::program_base)), size};
 }

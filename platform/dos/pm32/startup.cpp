@@ -1,5 +1,5 @@
-// Start-up and end of a pm32 program under the DPMI host: static
-// constructors, linear_selector (base 0, limit 4 GiB - 1), the arguments from
+// Start-up and end of a pm32 program under the DPMI host: linear_selector
+// (base 0, limit 4 GiB - 1), static constructors, the arguments from
 // the command tail, main, the exit handlers and the static objects'
 // destructors, the release of linear_selector after FS has been cleared, and
 // main's result as the exit status through int 21h 4Ch.
@@ -94,8 +94,9 @@ extern "C" void pm32_start() {
     const dpmi::result base = dpmi::get_segment_base(data_selector);
     pm32::program_base = uint32_t(base.cx) << 16 | base.dx;
 
-    for (init_function* f = __init_array_start; f != __init_array_end; ++f) (*f)();
+    // Before the static constructors: a global object may draw in its constructor.
     pm32::make_linear_selector();
+    for (init_function* f = __init_array_start; f != __init_array_end; ++f) (*f)();
 
     static char path[80];
     static char tail[128];

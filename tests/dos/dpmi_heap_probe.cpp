@@ -1,0 +1,37 @@
+// The pm32 heap past its own region: 32 MB through malloc, which the heap gets
+// from the DPMI host's memory above 1 MB, written and read back through a
+// plain pointer, freed, and had again (run with memsize=63).
+#include <stdint.h>
+#include <stdlib.h>
+
+#include "tests/dos/dpmi_print.h"
+
+namespace {
+
+constexpr size_t kBytes = size_t(32) << 20;
+
+bool pattern_holds(uint32_t* words, size_t count) {
+    for (size_t i = 0; i < count; ++i) words[i] = uint32_t(i) * 0x9E3779B1u;
+    for (size_t i = 0; i < count; ++i)
+        if (words[i] != uint32_t(i) * 0x9E3779B1u) return false;
+    return true;
+}
+
+void yes_no(const char* what, bool yes) {
+    dpmi_test::print(what);
+    dpmi_test::print(yes ? ": yes\r\n" : ": no\r\n");
+}
+
+}  // namespace
+
+int main() {
+    auto* first = static_cast<uint32_t*>(malloc(kBytes));
+    yes_no("malloc 32 MB", first != nullptr);
+    if (first == nullptr) return 1;
+    yes_no("written and read back", pattern_holds(first, kBytes / 4));
+    free(first);
+    auto* again = static_cast<uint32_t*>(malloc(kBytes));
+    yes_no("freed and had again", again != nullptr && pattern_holds(again, kBytes / 4));
+    free(again);
+    return 0;
+}
