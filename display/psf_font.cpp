@@ -129,17 +129,21 @@ const std::vector<std::string>& console_font_paths() {
     return paths;
 }
 
-std::optional<Font> load_console_font(std::string& error) {
+std::optional<Font> load_first_font(const std::vector<std::string>& paths, unsigned width, unsigned height,
+                                    std::string& error) {
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
     std::string tried;
-    for (const std::string& path : console_font_paths()) {
+    for (const std::string& path : paths) {
         std::string why;
         std::optional<Font> f = load_psf(path, why);
-        if (f && f->width == 8 && f->height == 16) return f;
-        if (f) why = path + ": not 8 x 16";
+        if (f && f->width == width && f->height == height) return f;
+        if (f) why = path + ": not " + size;
         tried += (tried.empty() ? "" : "; ") + why;
     }
-    error = "no 8 x 16 console font (" + tried + ")";
+    error = "no " + size + " console font (" + tried + ")";
     return std::nullopt;
 }
+
+std::optional<Font> load_console_font(std::string& error) { return load_first_font(console_font_paths(), 8, 16, error); }
 
 }  // namespace display

@@ -1,13 +1,18 @@
 // The text console: what DOS writes to standard output lands on the text
 // screen (kept here as text) and, unless switched off, on the host's stdout.
-// A switch to text mode blanks the screen.
+// A switch to text mode blanks the screen. In mode 13h DOS's console device
+// writes through the video BIOS's teletype instead, in colour 7, each line
+// end as carriage return and line feed, so the text is drawn into the frame.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "emu/observer.h"
 #include "emu/trace.h"
 
 namespace emu {
+
+class VideoBios;
 
 class Console {
 public:
@@ -21,12 +26,17 @@ public:
     const std::string& screen() const { return screen_; }
 
     void set_observer(Observer* o) { observer_ = o; }
+    // The video BIOS that draws the text in mode 13h; set once by the machine.
+    void draw_through(VideoBios* video) { video_ = video; }
+
+    static constexpr uint8_t kGraphicsColour = 7;
 
 private:
     Trace& trace_;
     std::string screen_;
     bool echo_ = true;
     Observer* observer_ = nullptr;
+    VideoBios* video_ = nullptr;
 };
 
 }  // namespace emu

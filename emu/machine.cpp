@@ -4,7 +4,10 @@
 
 namespace emu {
 
-Machine::Machine() { reset(); }
+Machine::Machine() {
+    console.draw_through(&video);
+    reset();
+}
 
 void Machine::reset() {
     trace.enable(false);
@@ -16,6 +19,7 @@ void Machine::reset() {
     dac.reset();
     console.reset();
     video.reset();
+    dos.reset();
     descriptors.reset();
     mouse.reset();
     memory.update_fast_path();

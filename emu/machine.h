@@ -28,8 +28,9 @@ public:
 
     // Power-on state: memory zeroed but for the interrupt vector table and the
     // entry points it leads to, CMOS defaults, text mode, DAC black with the
-    // pixel mask open, a mouse driver loaded, host clock, no descriptors,
-    // tracing off and the log empty.
+    // pixel mask open, a mouse driver loaded, DOS's memory blocks laid out
+    // (emu/dos_memory.h), host clock, no descriptors, tracing off and the log
+    // empty.
     void reset();
 
     // Records ports, interrupts, console output and (unless told otherwise)
@@ -61,7 +62,7 @@ public:
     PortBus ports{trace, cmos, dac};
     Console console{trace};
     VideoBios video{memory, console, dac};
-    Dos dos{clock};
+    Dos dos{clock, memory};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
     MouseDriver mouse{vectors};

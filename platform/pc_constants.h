@@ -14,6 +14,13 @@
 #define VIDEO_SET_MODE_13H 0x0013
 #define VIDEO_SET_MODE_TEXT 0x0003
 #define VIDEO_MODE_NO_CLEAR 0x80
+/* Video BIOS, function 0Eh (teletype output: AL character, BL colour in
+ * graphics modes) and AX = 1130h (font information: BH which font, returned
+ * at ES:BP; 03h the 8 x 8 font's characters 00h-7Fh, 04h its 80h-FFh). */
+#define VIDEO_TELETYPE 0x0E
+#define VIDEO_FONT_INFORMATION 0x1130
+#define VIDEO_FONT_8X8_LOW 0x03
+#define VIDEO_FONT_8X8_HIGH 0x04
 
 /* DOS services (AH). */
 #define DOS_GET_DATE 0x2A
@@ -23,6 +30,17 @@
 #define DOS_CLOSE_FILE 0x3E
 #define DOS_WRITE_HANDLE 0x40
 #define DOS_EXIT 0x4C
+/* DOS memory blocks, in paragraphs of 16 bytes: 48h allocate (BX paragraphs,
+ * the block's segment in AX), 49h free (ES), 4Ah resize (ES, BX). On error
+ * the carry flag is set and AX holds one of the codes below; 48h and 4Ah then
+ * give in BX the most that could be had. */
+#define DOS_ALLOCATE_MEMORY 0x48
+#define DOS_FREE_MEMORY 0x49
+#define DOS_RESIZE_MEMORY 0x4A
+#define DOS_ERROR_ARENA_TRASHED 7
+#define DOS_ERROR_INSUFFICIENT_MEMORY 8
+#define DOS_ERROR_INVALID_BLOCK 9
+#define PARAGRAPH_BYTES 16
 
 /* The program segment prefix that DOS builds in front of a program. */
 #define PSP_ENVIRONMENT_SEGMENT 0x2C

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx13/gfx13.h"
+#include "platform/memory.h"
 #include "platform/pc_constants.h"
 
 namespace frame {
@@ -51,5 +52,8 @@ inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return far_peekw
 // The drawing routines' pixel write: one put_pixel_ns call per pixel, which
 // skips what lies outside the frame.
 inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }
+
+// The back buffer: a far word copy from the buffer's segment.
+inline void copy_in(back_buffer_t buffer) { platform::real_copy_words(VIDEO_SEGMENT, buffer, FRAME_BYTES / 2); }
 
 }  // namespace frame

@@ -28,4 +28,8 @@ inline T real_load(uint16_t segment, uint16_t offset) {
         return far_load<T>((uint32_t(segment) << 16) | offset);
 }
 
+inline void real_copy_words(uint16_t to_segment, uint16_t from_segment, uint16_t words) {
+    segment_copy_words(to_segment, from_segment, words);
+}
+
 }  // namespace platform

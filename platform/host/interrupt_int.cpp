@@ -14,6 +14,9 @@ void intr_call(uint8_t number) {
     r.edx = intr_block.dx;
     r.esi = intr_block.si;
     r.edi = intr_block.di;
+    r.ebp = intr_block.bp;
+    r.es = intr_block.es;
+    r.ds = intr_block.ds;
     emu::machine().interrupt(number, r);
     intr_block.ax = r.ax();
     intr_block.bx = r.bx();
@@ -21,6 +24,10 @@ void intr_call(uint8_t number) {
     intr_block.dx = r.dx();
     intr_block.si = uint16_t(r.esi);
     intr_block.di = uint16_t(r.edi);
+    intr_block.bp = uint16_t(r.ebp);
+    intr_block.es = r.es;
+    intr_block.ds = r.ds;
+    intr_block.cflag = r.carry() ? 1 : 0;
 }
 
 void port_write(uint16_t port, uint8_t value) { emu::machine().ports.out(port, value); }

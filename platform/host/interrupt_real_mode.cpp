@@ -10,6 +10,9 @@ extern "C" void int86_call(uint8_t number, const struct int86_regs* in, struct i
     r.edx = in->dx;
     r.esi = in->si;
     r.edi = in->di;
+    r.ebp = in->bp;
+    r.es = in->es;
+    r.ds = in->ds;
     r.flags = in->flags;
     r.set_carry(in->cflag != 0);
     emu::machine().interrupt(number, r);
@@ -21,4 +24,7 @@ extern "C" void int86_call(uint8_t number, const struct int86_regs* in, struct i
     out->di = uint16_t(r.edi);
     out->cflag = r.carry() ? 1 : 0;
     out->flags = r.flags;
+    out->es = r.es;
+    out->ds = r.ds;
+    out->bp = uint16_t(r.ebp);
 }
