@@ -79,8 +79,9 @@ typedef uint16_t back_buffer_t;
 void copy_to_frame(back_buffer_t buffer);
 
 /* Text: the 8 x 8 glyphs of the video BIOS's font (int 10h AX = 1130h), one
- * per byte of `text` from (x, y) to the right, in `colour` on a transparent
- * background, cut at the frame's edges. */
+ * per byte of `text` (no control characters) from (x, y) to the right, in
+ * `colour` on a transparent background, cut at the frame's edges. Positions
+ * are 16-bit sums: x = 65532 is 4 pixels left of the frame. */
 void draw_text(uint16_t x, uint16_t y, const char* text, uint8_t colour);
 
 /* Palette: a shadow of DAC registers 0 to 254, red, green, blue per entry. */

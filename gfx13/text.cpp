@@ -21,18 +21,25 @@ far_address font_half(uint8_t which) {
     return {r.es, r.bp};
 }
 
+// Whether any of the glyph's 8 columns (or rows) from `start`, in 16-bit
+// arithmetic, lies below `size`.
+bool reaches_frame(uint16_t start, unsigned size) { return start < size || start > 0xFFFF - (kGlyph - 1); }
+
 }  // namespace
 
 extern "C" {
 
 // The font is asked for on every call, so a program that installs its own
-// sees it. Each glyph is read before it is drawn: on pm32 a batch keeps FS to
-// itself. A glyph's pixels outside the frame are skipped; the first glyph that
-// starts past the right edge ends the text.
+// sees it. Positions are 16-bit sums, as on the 16-bit targets: a glyph at
+// x = 65532 (that is, -4) shows its right half at the left edge, and the same
+// holds for rows at the top. A glyph's pixels outside the frame are skipped,
+// and a glyph wholly outside is not read. Each glyph is read before it is
+// drawn: on pm32 a batch keeps FS to itself.
 void draw_text(uint16_t x, uint16_t y, const char* text, uint8_t colour) {
-    if (y >= SCREEN_HEIGHT || !frame::real_memory_reachable()) return;
+    if (!frame::real_memory_reachable() || !reaches_frame(y, SCREEN_HEIGHT)) return;
     const far_address low = font_half(VIDEO_FONT_8X8_LOW), high = font_half(VIDEO_FONT_8X8_HIGH);
-    for (uint32_t left = x; *text != '\0' && left < SCREEN_WIDTH; ++text, left += kGlyph) {
+    for (uint16_t left = x; *text != '\0'; ++text, left = uint16_t(left + kGlyph)) {
+        if (!reaches_frame(left, SCREEN_WIDTH)) continue;
         const uint8_t code = uint8_t(*text);
         const far_address half = code < 0x80 ? low : high;
         const uint16_t at = uint16_t(half.offset + (code & 0x7F) * kGlyph);
