@@ -6,6 +6,7 @@
 
 #include "gfx13/frame_buffer.h"
 #include "gfx13/gfx13.h"
+#include "probe_pictures.h"
 
 namespace test_buffer {
 
@@ -26,9 +27,7 @@ inline void poke(back_buffer_t segment, uint16_t offset, uint8_t value) {
 #endif
 #endif
 
-// A picture no two neighbouring rows or columns share, so a copy that drops,
-// doubles or shifts a byte shows.
-inline uint8_t pattern(uint16_t offset) { return uint8_t(offset * 7u + offset / 320u * 3u + 1u); }
+using probe::pattern;
 
 inline void fill(back_buffer_t buffer) {
     for (uint16_t offset = 0; offset < FRAME_BYTES; ++offset) poke(buffer, offset, pattern(offset));
