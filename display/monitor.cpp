@@ -46,6 +46,14 @@ void Monitor::entered() {
     }
 }
 
+// A program paced by the retrace may never ask the machine for anything else:
+// its frame goes to the window here, once a refresh, as a VGA would scan it.
+void Monitor::retrace_began() {
+    if (!window_) return;
+    Scene scene = take_scene(machine_);
+    link_.try_publish(scene);
+}
+
 void Monitor::finish() {
     if (machine_.observer() == this) machine_.attach(nullptr);
     if (!settings_.screenshot.empty() && machine_.video.mode() == emu::VideoBios::kMode13h) save_screenshot();

@@ -24,6 +24,7 @@ public:
 
     void entered() override;
     void leaving_mode13h(uint8_t new_mode) override;
+    void retrace_began() override;
 
     Link& link() { return link_; }
 

@@ -14,6 +14,7 @@ void Machine::reset() {
     clock.reset();
     cmos.reset();
     dac.reset();
+    input_status.reset();
     console.reset();
     video.reset();
     descriptors.reset();

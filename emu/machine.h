@@ -18,6 +18,7 @@
 #include "emu/trace.h"
 #include "emu/vector_table.h"
 #include "emu/vga_dac.h"
+#include "emu/vga_input_status.h"
 #include "emu/video_bios.h"
 
 namespace emu {
@@ -58,7 +59,8 @@ public:
     Clock clock;
     Cmos cmos;
     VgaDac dac;
-    PortBus ports{trace, cmos, dac};
+    VgaInputStatus input_status{clock};
+    PortBus ports{trace, cmos, dac, input_status};
     Console console{trace};
     VideoBios video{memory, console, dac};
     Dos dos{clock};

@@ -1,12 +1,14 @@
 // Painting with the mouse: the left button draws, the right one picks up the
 // colour under the pointer (from the strip at the bottom, or from the
 // picture), both together end the program. Each button change is reported.
-#include <chrono>
-#include <cstdint>
-#include <thread>
+// The mouse is read once a frame, at the vertical retrace.
+//   mouse_paint              paints until both buttons go down
+//   mouse_paint --frames N   ends after N frames of the 70 Hz display as well
+#include <stdint.h>
 
 #include "gfx13/gfx13.h"
 #include "mouse/mouse.h"
+#include "pacing.h"
 #include "platform/console.h"
 
 namespace {
@@ -33,7 +35,8 @@ void stroke(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const unsigned frames = examples::frames_argument(argc, argv, 0);
     set_mode13();
     mouse_reset();
     if (!mouse_present) {
@@ -48,7 +51,8 @@ int main() {
 
     bool left = false, right = false;
     uint16_t last_x = 0, last_y = 0;
-    for (;;) {
+    for (unsigned frame = 1;; ++frame) {
+        wait_retrace();
         mouse_poll();
         const bool l = mouse_left != 0, r = mouse_right != 0;
         if (l && r) {
@@ -70,7 +74,10 @@ int main() {
         right = r;
         last_x = mouse_x;
         last_y = mouse_y;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (frame == frames) {
+            console_printf("%u frames: done\n", frames);
+            break;
+        }
     }
     mouse_hide();
     set_textmode();

@@ -63,6 +63,12 @@
 #define PORT_DAC_WRITE_INDEX 0x3C8
 #define PORT_DAC_DATA 0x3C9
 
+/* VGA input status register 1 (colour modes): bit 3 vertical retrace, bit 0
+ * display disabled (horizontal or vertical blanking). */
+#define PORT_VGA_INPUT_STATUS 0x3DA
+#define VGA_STATUS_DISPLAY_DISABLED 0x01
+#define VGA_STATUS_VERTICAL_RETRACE 0x08
+
 /* Real-mode memory. The interrupt vector table holds one far pointer
  * (offset, then segment) per interrupt from 0000:0000; a vector nobody took
  * leads to a single IRET instruction. */
