@@ -10,6 +10,7 @@
 #include "emu/descriptors.h"
 #include "emu/dos.h"
 #include "emu/dpmi.h"
+#include "emu/keyboard_bios.h"
 #include "emu/memory.h"
 #include "emu/mouse_driver.h"
 #include "emu/observer.h"
@@ -67,6 +68,7 @@ public:
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
     MouseDriver mouse{vectors};
+    KeyboardBios keyboard{memory};
 
     static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
 

@@ -1,6 +1,6 @@
 // Every drawing call of gfx13 on one screen, over the default palette: all
 // 256 colours as a ramp, and each shape in a panel of its own.
-//   gallery [seconds]      shows it for 5 s (or as long as asked, or until a click)
+//   gallery [seconds]      shows it for 5 s (or as long as asked, or until a key or a click)
 //   gallery --frames N     shows it for N frames of the 70 Hz display
 #include <cstdint>
 
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     ramp();
     mouse_reset();
     mouse_show();
-    examples::pause_or_click(frames);
+    examples::pause_for_input(frames);
     mouse_hide();
     const uint8_t centre = get_pixel(160, 180);
     set_textmode();

@@ -1,12 +1,15 @@
 // Painting with the mouse: the left button draws, the right one picks up the
 // colour under the pointer (from the strip at the bottom, or from the
-// picture), both together end the program. Each button change is reported.
-// The mouse is read once a frame, at the vertical retrace.
-//   mouse_paint              paints until both buttons go down
+// picture), both together end the program, and so does Escape. A key with a
+// character picks colour (character mod 32) of the strip. Each button change
+// and each key is reported. Mouse and keys are read once a frame, at the
+// vertical retrace.
+//   mouse_paint              paints until both buttons go down or Escape
 //   mouse_paint --frames N   ends after N frames of the 70 Hz display as well
 #include <stdint.h>
 
 #include "gfx13/gfx13.h"
+#include "keyboard/keyboard.h"
 #include "mouse/mouse.h"
 #include "pacing.h"
 #include "platform/console.h"
@@ -53,6 +56,15 @@ int main(int argc, char** argv) {
     uint16_t last_x = 0, last_y = 0;
     for (unsigned frame = 1;; ++frame) {
         wait_retrace();
+        if (key_waiting()) {
+            const uint16_t key = read_key();
+            console_printf("key scan %u char %u\n", KEY_SCAN(key), KEY_CHAR(key));
+            if (KEY_SCAN(key) == KEY_SCAN_ESCAPE) break;
+            if (KEY_CHAR(key) != 0) {
+                colour = uint8_t(KEY_CHAR(key) % kStripColours);
+                show_colour(colour);
+            }
+        }
         mouse_poll();
         const bool l = mouse_left != 0, r = mouse_right != 0;
         if (l && r) {

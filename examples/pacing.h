@@ -6,6 +6,7 @@
 #include <stdint.h>
 
 #include "gfx13/gfx13.h"
+#include "keyboard/keyboard.h"
 #include "mouse/mouse.h"
 
 namespace examples {
@@ -57,11 +58,21 @@ inline bool mouse_clicked() {
     return mouse_present && (mouse_left || mouse_right || mouse_middle);
 }
 
-// Waits `frames` retraces, or until a mouse button goes down. true if one did.
-inline bool pause_or_click(unsigned frames) {
+// A key was pressed (and is taken, so it is not left for the shell) or a
+// mouse button is down.
+inline bool key_or_click() {
+    if (key_waiting()) {
+        read_key();
+        return true;
+    }
+    return mouse_clicked();
+}
+
+// Waits `frames` retraces, or until a key or a mouse button. true if one came.
+inline bool pause_for_input(unsigned frames) {
     for (unsigned i = 0; i < frames; ++i) {
         wait_retrace();
-        if (mouse_clicked()) return true;
+        if (key_or_click()) return true;
     }
     return false;
 }

@@ -2,7 +2,7 @@
 // Rings in colours 1 to 254 over a rainbow palette; every step rotates the
 // palette by one entry and sends it to the DAC with set_palette, one step a
 // frame, each at the start of the vertical retrace.
-//   palette_cycle [seconds]    runs 10 s (or as long as asked, or until a click)
+//   palette_cycle [seconds]    runs 10 s (or as long as asked, or until a key or a click)
 //   palette_cycle --frames N   runs N frames of the 70 Hz display
 #include <stdint.h>
 
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
         rotate();
         set_palette();
         ++steps;
-        if (examples::mouse_clicked()) break;
+        if (examples::key_or_click()) break;
     }
     set_textmode();
     console_printf("palette_cycle: %u palette steps\n", steps);
