@@ -208,8 +208,22 @@ private:
 
     void raw(uint8_t op) {
         static const uint8_t numbers[] = {INT_VIDEO_BIOS, INT_DOS, INT_DPMI, INT_MOUSE};
+        const std::vector<uint32_t> blocks_before = fuzz::dos_control_blocks(m().memory.bytes());
+        const bool in_mode13h = m().video.mode() == emu::VideoBios::kMode13h;
         const fuzz::RawCall call = fuzz::raw_interrupt(numbers[op - 26], in_);
-        if (call.number == INT_VIDEO_BIOS && (call.ax >> 8) == 0x00) model_.set_mode(uint8_t(call.ax));
+        const uint8_t function = uint8_t(call.ax >> 8);
+        if (call.number == INT_VIDEO_BIOS && function == 0x00) model_.set_mode(uint8_t(call.ax));
+        // Teletype in mode 13h draws into the frame and moves page 0's cursor.
+        if (call.number == INT_VIDEO_BIOS && function == VIDEO_TELETYPE && in_mode13h) {
+            model_.take(m().memory.bytes(), VIDEO_LINEAR_BASE, FRAME_BYTES);
+            model_.take(m().memory.bytes(), emu::VideoBios::kBiosDataArea + emu::VideoBios::kCursorPositions, 2);
+        }
+        // The memory functions write control blocks of the chain, before or after.
+        if (call.number == INT_DOS &&
+            (function == DOS_ALLOCATE_MEMORY || function == DOS_FREE_MEMORY || function == DOS_RESIZE_MEMORY)) {
+            for (const uint32_t at : blocks_before) model_.take(m().memory.bytes(), at, 16);
+            for (const uint32_t at : fuzz::dos_control_blocks(m().memory.bytes())) model_.take(m().memory.bytes(), at, 16);
+        }
         check("interrupt " + std::to_string(call.number) + " AX " + std::to_string(call.ax) + " BX " +
               std::to_string(call.bx) + " CX " + std::to_string(call.cx) + " DX " + std::to_string(call.dx));
     }
