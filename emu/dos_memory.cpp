@@ -95,13 +95,18 @@ void DosMemory::allocate(Registers& r) {
     fail(r, DOS_ERROR_INSUFFICIENT_MEMORY);
 }
 
-void DosMemory::free(Registers& r) {
-    const uint16_t control = uint16_t(r.es - 1);
+bool DosMemory::found_or_failed(uint16_t control, Registers& r) const {
     switch (find(control)) {
-    case Found::trashed: return fail(r, DOS_ERROR_ARENA_TRASHED);
-    case Found::no: return fail(r, DOS_ERROR_INVALID_BLOCK);
+    case Found::trashed: fail(r, DOS_ERROR_ARENA_TRASHED); return false;
+    case Found::no: fail(r, DOS_ERROR_INVALID_BLOCK); return false;
     case Found::yes: break;
     }
+    return true;
+}
+
+void DosMemory::free(Registers& r) {
+    const uint16_t control = uint16_t(r.es - 1);
+    if (!found_or_failed(control, r)) return;
     Block b = block(control);
     b.owner = 0;
     set_block(control, b);
@@ -112,11 +117,7 @@ void DosMemory::free(Registers& r) {
 // free. Too little room leaves it as it was and tells in BX the most it can have.
 void DosMemory::resize(Registers& r) {
     const uint16_t control = uint16_t(r.es - 1);
-    switch (find(control)) {
-    case Found::trashed: return fail(r, DOS_ERROR_ARENA_TRASHED);
-    case Found::no: return fail(r, DOS_ERROR_INVALID_BLOCK);
-    case Found::yes: break;
-    }
+    if (!found_or_failed(control, r)) return;
     const uint16_t had = block(control).paragraphs;
     if (!join_free_after(control)) return fail(r, DOS_ERROR_ARENA_TRASHED);
     const uint16_t most = block(control).paragraphs;

@@ -50,6 +50,8 @@ private:
     void split(uint16_t control, uint16_t paragraphs);
     enum class Found { yes, no, trashed };
     Found find(uint16_t control) const;
+    // Whether `control` is a block of the chain; if not, the error is in `r`.
+    bool found_or_failed(uint16_t control, Registers& r) const;
     static void fail(Registers& r, uint16_t code);
 
     Memory& memory_;

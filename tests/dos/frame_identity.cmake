@@ -1,17 +1,8 @@
 # The frame probe, run on the host build and as a DOS program in DOSBox, writes
 # the frame and the DAC; the two files must be the same 64768 bytes.
 #   cmake -DRUNNER=<run-in-dosbox> -DHOST_PROBE=<host program> -DDOS_PROBE=<FILE.COM> -DWORK=<dir> -P frame_identity.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${HOST_PROBE} ${WORK}/host.bin RESULT_VARIABLE host_status)
-if(NOT host_status EQUAL 0)
-  message(FATAL_ERROR "the host probe exited with ${host_status}")
-endif()
-execute_process(COMMAND ${RUNNER} --headless --timeout 120 --collect FRAME.BIN=${WORK}/dos.bin ${DOS_PROBE} FRAME.BIN
-  RESULT_VARIABLE dos_status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT dos_status EQUAL 0)
-  message(FATAL_ERROR "the DOS probe exited with ${dos_status}\n${out}${err}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/probe_pair.cmake)
+run_probe_pair(FRAME.BIN)
 foreach(side host dos)
   if(NOT EXISTS ${WORK}/${side}.bin)
     message(FATAL_ERROR "the ${side} probe wrote no file")
