@@ -247,7 +247,7 @@ TEST_F(DeviceTest, VectorTableLeadsTheServicesToCodeAndEveryOtherVectorToAnIret)
         else
             EXPECT_EQ(first_byte_at_vector(m, uint8_t(n)), 0xCF) << "vector " << n;
     }
-    // Distinct entry points, none of them inside the vector table itself.
+    // Five distinct entry points, none of them inside the vector table itself.
     std::vector<uint32_t> entries;
     for (uint8_t n : services) {
         const emu::FarPointer v = m.vectors.vector(n);
