@@ -194,21 +194,18 @@ TEST_F(WindowTest, TheHostMouseDrivesMousePaintAndTheWindowShowsItsFrame) {
     EXPECT_EQ(differing, 0u) << "of " << expected.pixels.size() << " window pixels; the first at "
                              << first % shown->width << "," << first / shown->width << ": " << std::hex
                              << shown->pixels[first] << " instead of " << expected.pixels[first];
-    // The stroke is in the frame (its end: the reports, printed in mode 13h,
-    // are drawn over the top rows as on DOS); the bars are black; the arrow's
-    // white is over row 0 at column 300.
-    EXPECT_EQ(f12.indices[80 * 320 + 120], 15);
+    // The stroke is in the frame; the bars are black; the arrow's white is over row 0 at column 300.
+    EXPECT_EQ(f12.indices[30 * 320 + 20], 15);
     EXPECT_EQ(shown->pixels[size_t(50) * shown->width + 500], 0u);
     EXPECT_EQ(shown->pixels[size_t(arrow_y) * shown->width + arrow_x], 0xFFFFFFu);
 
     // The screenshot at the switch to text mode holds the same frame (only the
-    // colour swatch may differ: the last right press picked again), below the
-    // eight text rows the reports may have reached by then.
+    // colour swatch may differ: the last right press picked again).
     const DecodedPng end = read_png(path("end.png"));
     ASSERT_TRUE(end.ok);
     EXPECT_EQ(end.width, 320u);
     EXPECT_EQ(end.colour_type, PNG_COLOR_TYPE_PALETTE);
-    for (unsigned y = 64; y < 185; ++y)
+    for (unsigned y = 20; y < 185; ++y)
         for (unsigned x = 0; x < 290; ++x) ASSERT_EQ(end.indices[y * 320 + x], f12.indices[y * 320 + x]) << x << "," << y;
 }
 

@@ -162,6 +162,7 @@ TEST_F(TeletypeTest, TheFortiethColumnWrapsAndThePictureScrollsPastTheLastRow) {
 }
 
 TEST_F(TeletypeTest, ConsoleOutputInMode13hIsDrawnInColour7) {
+    m().console.output_to_screen(true);
     console_printf("Hi\n%u", 42u);
     expect_cell(0, 0, 'H', 7, "first line");
     expect_cell(1, 0, 'i', 7, "first line");
@@ -170,7 +171,17 @@ TEST_F(TeletypeTest, ConsoleOutputInMode13hIsDrawnInColour7) {
     EXPECT_EQ(cursor(), (std::pair<unsigned, unsigned>{2, 1}));
 }
 
+// As on DOS, output redirected to a file is not on the screen.
+TEST_F(TeletypeTest, RedirectedConsoleOutputLeavesTheFrameAlone) {
+    m().console.output_to_screen(false);
+    std::fill(frame(), frame() + FRAME_BYTES, uint8_t(3));
+    console_printf("to a file\n");
+    for (uint32_t o = 0; o < FRAME_BYTES; ++o) ASSERT_EQ(frame()[o], 3) << o;
+    EXPECT_EQ(cursor(), (std::pair<unsigned, unsigned>{0, 0}));
+}
+
 TEST_F(TeletypeTest, InTextModeTheFrameIsLeftAlone) {
+    m().console.output_to_screen(true);
     set_textmode();
     std::fill(frame(), frame() + FRAME_BYTES, uint8_t(3));
     teletype('A', 15);
