@@ -44,4 +44,24 @@ inline void draw_expected(uint8_t* frame, const uint8_t* glyphs) {
                 }
 }
 
+// Teletype output (int 10h AH = 0Eh) after the texts, from the top left: the
+// characters and where their cells land.
+constexpr uint8_t kTeletypeColour = 14;
+inline constexpr char kTeletype[] = "Ab\r\nCd";
+struct cell {
+    unsigned column, row;
+    char character;
+};
+inline constexpr cell kTeletypeCells[] = {{0, 0, 'A'}, {1, 0, 'b'}, {0, 1, 'C'}, {1, 1, 'd'}};
+
+// The window after the teletype: each cell written whole, the glyph in its
+// colour on 0.
+inline void draw_expected_cells(uint8_t* frame, const uint8_t* glyphs) {
+    for (const cell& c : kTeletypeCells)
+        for (unsigned row = 0; row < 8; ++row)
+            for (unsigned column = 0; column < 8; ++column)
+                frame[(c.row * 8 + row) * 320u + c.column * 8 + column] =
+                    (glyphs[uint8_t(c.character) * 8 + row] & (0x80 >> column)) ? kTeletypeColour : 0;
+}
+
 }  // namespace probe

@@ -1,6 +1,7 @@
 // Holds the back buffer probe's files against what they must show: in each,
-// the frame after the copy is the buffer's picture and the frame after the
-// texts is that picture with the texts in the file's own font; and the copies
+// the frame after the copy is the buffer's picture, the frame after the
+// texts is that picture with the texts in the file's own font, and the frame
+// after the teletype has its cells written whole in that font; and the copies
 // of the host and the DOS build are the same bytes.
 //   back_buffer_check <host file> <DOS file>
 #include <cstdio>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr size_t kFontBytes = 256 * 8, kFileBytes = 2 * probe::kFrameBytes + kFontBytes;
+constexpr size_t kFontBytes = 256 * 8, kFileBytes = 3 * probe::kFrameBytes + kFontBytes;
 
 std::string first_difference(const uint8_t* got, const uint8_t* want) {
     for (uint32_t i = 0; i < probe::kFrameBytes; ++i)
@@ -36,7 +37,7 @@ bool check(const char* name, const std::vector<uint8_t>& file) {
         std::printf("%s: the frame after the copy is not the buffer, %s\n", name, d.c_str());
         ok = false;
     }
-    const uint8_t* font = file.data() + 2 * probe::kFrameBytes;
+    const uint8_t* font = file.data() + 3 * probe::kFrameBytes;
     size_t lit = 0;
     for (size_t i = 0; i < kFontBytes; ++i) lit += font[i] != 0;
     if (lit < 256) {
@@ -46,6 +47,11 @@ bool check(const char* name, const std::vector<uint8_t>& file) {
     probe::draw_expected(want.data(), font);
     if (std::string d = first_difference(file.data() + probe::kFrameBytes, want.data()); !d.empty()) {
         std::printf("%s: the texts are not the font's glyphs, %s\n", name, d.c_str());
+        ok = false;
+    }
+    probe::draw_expected_cells(want.data(), font);
+    if (std::string d = first_difference(file.data() + 2 * probe::kFrameBytes, want.data()); !d.empty()) {
+        std::printf("%s: the teletype's cells are not the font's glyphs on 0, %s\n", name, d.c_str());
         ok = false;
     }
     return ok;

@@ -1,8 +1,8 @@
 // A back buffer copied into the frame, then the texts of probe_pictures.h
-// drawn over it, and the video BIOS's 8 x 8 font as int 10h AX = 1130h
-// reports it: the frame after the copy (64000 bytes), the frame after the
-// texts (64000) and the font (2048) go to the file named by the first
-// argument. Built for the host and for DOS from this one source; the fonts
+// drawn over it, then a few characters of BIOS teletype, and the video BIOS's
+// 8 x 8 font as int 10h AX = 1130h reports it: the frame after the copy (64000
+// bytes), after the texts (64000), after the teletype (64000) and the font
+// (2048) go to the file named by the first argument. Built for the host and for DOS from this one source; the fonts
 // differ, so each file's texts are held against its own font.
 #include <stdint.h>
 
@@ -53,6 +53,13 @@ int main(int argc, char** argv) {
     copy_to_frame(buffer);
     dump_frame();
     for (const probe::text_case& t : probe::kTexts) draw_text(t.x, t.y, t.text, t.colour);
+    dump_frame();
+    for (const char* c = probe::kTeletype; *c; ++c) {
+        platform::interrupt_registers r;
+        r.ax = uint16_t(VIDEO_TELETYPE << 8 | uint8_t(*c));
+        r.bx = probe::kTeletypeColour;
+        platform::interrupt_call(INT_VIDEO_BIOS, r);
+    }
     dump_frame();
     dump_font();
     const bool written = dump_close();
