@@ -1,7 +1,9 @@
 #include "display/psf_font.h"
 
+#include <dlfcn.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace display {
@@ -39,6 +41,29 @@ void read_table_v2(const std::vector<uint8_t>& b, size_t at, unsigned glyphs, Fo
             if (!in_sequence) f.glyph_of.emplace(u, g);
         }
     }
+}
+
+// zlib's reading of packed files, loaded the first time a font is read: a
+// program that never reads one (every headless program until its video BIOS
+// is asked for text) never maps the library.
+struct packed_file_reader {
+    gzFile (*open)(const char*, const char*) = nullptr;
+    int (*read)(gzFile, voidp, unsigned) = nullptr;
+    int (*close)(gzFile) = nullptr;
+    bool loaded() const { return open && read && close; }
+};
+
+const packed_file_reader& zlib() {
+    static const packed_file_reader reader = [] {
+        packed_file_reader r;
+        void* library = dlopen("libz.so.1", RTLD_NOW | RTLD_LOCAL);  // never closed: read again later
+        if (!library) return r;
+        r.open = reinterpret_cast<gzFile (*)(const char*, const char*)>(dlsym(library, "gzopen"));
+        r.read = reinterpret_cast<int (*)(gzFile, voidp, unsigned)>(dlsym(library, "gzread"));
+        r.close = reinterpret_cast<int (*)(gzFile)>(dlsym(library, "gzclose"));
+        return r;
+    }();
+    return reader;
 }
 
 }  // namespace
@@ -100,7 +125,12 @@ std::optional<Font> parse_psf(const std::vector<uint8_t>& b, std::string& error)
 }
 
 std::optional<Font> load_psf(const std::string& path, std::string& error) {
-    gzFile in = gzopen(path.c_str(), "rb");  // reads plain files as they are
+    const packed_file_reader& z = zlib();
+    if (!z.loaded()) {
+        error = path + ": zlib (libz.so.1) cannot be loaded to read it";
+        return std::nullopt;
+    }
+    gzFile in = z.open(path.c_str(), "rb");  // reads plain files as they are
     if (!in) {
         error = path + ": " + std::strerror(errno);
         return std::nullopt;
@@ -108,9 +138,9 @@ std::optional<Font> load_psf(const std::string& path, std::string& error) {
     std::vector<uint8_t> bytes;
     uint8_t chunk[16384];
     int n;
-    while ((n = gzread(in, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while ((n = z.read(in, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
     const bool failed = n < 0;
-    gzclose(in);
+    z.close(in);
     if (failed) {
         error = path + ": cannot be unpacked";
         return std::nullopt;
@@ -129,17 +159,21 @@ const std::vector<std::string>& console_font_paths() {
     return paths;
 }
 
-std::optional<Font> load_console_font(std::string& error) {
+std::optional<Font> load_first_font(const std::vector<std::string>& paths, unsigned width, unsigned height,
+                                    std::string& error) {
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
     std::string tried;
-    for (const std::string& path : console_font_paths()) {
+    for (const std::string& path : paths) {
         std::string why;
         std::optional<Font> f = load_psf(path, why);
-        if (f && f->width == 8 && f->height == 16) return f;
-        if (f) why = path + ": not 8 x 16";
+        if (f && f->width == width && f->height == height) return f;
+        if (f) why = path + ": not " + size;
         tried += (tried.empty() ? "" : "; ") + why;
     }
-    error = "no 8 x 16 console font (" + tried + ")";
+    error = "no " + size + " console font (" + tried + ")";
     return std::nullopt;
 }
+
+std::optional<Font> load_console_font(std::string& error) { return load_first_font(console_font_paths(), 8, 16, error); }
 
 }  // namespace display

@@ -34,5 +34,8 @@ std::optional<Font> load_psf(const std::string& path, std::string& error);
 const std::vector<std::string>& console_font_paths();
 // The first of those that loads as an 8 x 16 font; `error` names what was tried.
 std::optional<Font> load_console_font(std::string& error);
+// The first of `paths` that loads as a font of that size; `error` names what was tried.
+std::optional<Font> load_first_font(const std::vector<std::string>& paths, unsigned width, unsigned height,
+                                    std::string& error);
 
 }  // namespace display

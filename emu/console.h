@@ -1,7 +1,13 @@
 // The text console: what DOS writes to standard output lands on the text
 // screen (kept here as text) and, unless switched off, on the host's stdout.
-// A switch to text mode blanks the screen.
+// A switch to text mode blanks the screen. In mode 13h, while standard output
+// is the screen, DOS's console device writes through the video BIOS's
+// teletype instead, in colour 7, each line end as carriage return and line
+// feed, so the text is drawn into the frame. As on DOS, output redirected to a
+// file or a pipe is not on the screen: standard output is the screen while the
+// host's standard output is a terminal, unless set otherwise.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "emu/observer.h"
@@ -9,11 +15,13 @@
 
 namespace emu {
 
+class VideoBios;
+
 class Console {
 public:
     explicit Console(Trace& trace) : trace_(trace) {}
 
-    void reset() { screen_.clear(); }
+    void reset();
     void echo_to_host(bool on) { echo_ = on; }
 
     void write(const std::string& text);
@@ -21,12 +29,20 @@ public:
     const std::string& screen() const { return screen_; }
 
     void set_observer(Observer* o) { observer_ = o; }
+    void output_to_screen(bool on) { to_screen_ = on; }
+    bool output_to_screen() const { return to_screen_; }
+    // The video BIOS that draws the text in mode 13h; set once by the machine.
+    void draw_through(VideoBios* video) { video_ = video; }
+
+    static constexpr uint8_t kGraphicsColour = 7;
 
 private:
     Trace& trace_;
     std::string screen_;
     bool echo_ = true;
+    bool to_screen_ = false;
     Observer* observer_ = nullptr;
+    VideoBios* video_ = nullptr;
 };
 
 }  // namespace emu

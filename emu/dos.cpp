@@ -16,6 +16,9 @@ void Dos::int_21(Registers& r) {
         r.set_ch_cl(t.hour, t.minute);
         r.set_dh_dl(t.second, t.hundredths);
         break;
+    case DOS_ALLOCATE_MEMORY: blocks.allocate(r); break;
+    case DOS_FREE_MEMORY: blocks.free(r); break;
+    case DOS_RESIZE_MEMORY: blocks.resize(r); break;
     default: break;
     }
 }

@@ -4,7 +4,10 @@
 
 namespace emu {
 
-Machine::Machine() { reset(); }
+Machine::Machine() {
+    console.draw_through(&video);
+    reset();
+}
 
 void Machine::reset() {
     trace.enable(false);
@@ -14,10 +17,13 @@ void Machine::reset() {
     clock.reset();
     cmos.reset();
     dac.reset();
+    input_status.reset();
     console.reset();
     video.reset();
+    dos.reset();
     descriptors.reset();
     mouse.reset();
+    keyboard.reset();
     memory.update_fast_path();
 }
 
@@ -32,6 +38,7 @@ void Machine::dispatch(uint8_t number, Registers& r) {
     case INT_DOS: dos.int_21(r); break;
     case INT_DPMI: dpmi.int_31(r); break;
     case INT_MOUSE: mouse.int_33(r); break;
+    case INT_KEYBOARD: keyboard.int_16(r); break;
     default: break;
     }
 }
@@ -40,11 +47,15 @@ void Machine::attach(Observer* o) {
     observer_ = o;
     ports.set_observer(o);
     console.set_observer(o);
+    keyboard.set_observer(o);
 }
 
 void Machine::interrupt(uint8_t number, Registers& r) {
     if (observer_) {
-        observer_->entered();
+        if (number == INT_MOUSE)
+            observer_->mouse_driver_called();
+        else
+            observer_->entered();
         if (number == INT_VIDEO_BIOS && VideoBios::sets_mode(r) && video.mode() == VideoBios::kMode13h &&
             VideoBios::mode_asked(r) != VideoBios::kMode13h)
             observer_->leaving_mode13h(VideoBios::mode_asked(r));

@@ -10,6 +10,7 @@
 #include "emu/descriptors.h"
 #include "emu/dos.h"
 #include "emu/dpmi.h"
+#include "emu/keyboard_bios.h"
 #include "emu/memory.h"
 #include "emu/mouse_driver.h"
 #include "emu/observer.h"
@@ -18,6 +19,7 @@
 #include "emu/trace.h"
 #include "emu/vector_table.h"
 #include "emu/vga_dac.h"
+#include "emu/vga_input_status.h"
 #include "emu/video_bios.h"
 
 namespace emu {
@@ -28,8 +30,9 @@ public:
 
     // Power-on state: memory zeroed but for the interrupt vector table and the
     // entry points it leads to, CMOS defaults, text mode, DAC black with the
-    // pixel mask open, a mouse driver loaded, host clock, no descriptors,
-    // tracing off and the log empty.
+    // pixel mask open, a mouse driver loaded, the keyboard buffer empty and no
+    // key scripted, DOS's memory blocks laid out (emu/dos_memory.h), host
+    // clock, no descriptors, tracing off and the log empty.
     void reset();
 
     // Records ports, interrupts, console output and (unless told otherwise)
@@ -60,13 +63,15 @@ public:
     Clock clock;
     Cmos cmos;
     VgaDac dac;
-    PortBus ports{trace, cmos, dac};
+    VgaInputStatus input_status{clock};
+    PortBus ports{trace, cmos, dac, input_status};
     Console console{trace};
     VideoBios video{memory, console, dac};
-    Dos dos{clock};
+    Dos dos{clock, memory};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
     MouseDriver mouse{vectors};
+    KeyboardBios keyboard{memory};
 
     static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
 

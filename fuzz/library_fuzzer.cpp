@@ -76,9 +76,16 @@ uint32_t access_byte(uint16_t offset, unsigned i) {
     return uint32_t(VIDEO_LINEAR_BASE) + uint16_t(offset + i);
 }
 
+// The video BIOS fills its ROM font at its first call; the model starts from
+// the machine as it is after that.
+emu::Machine& with_rom_font(emu::Machine& machine) {
+    machine.video.ensure_rom_font();
+    return machine;
+}
+
 class Run {
 public:
-    explicit Run(FuzzedDataProvider& in) : in_(in), model_(m().memory.bytes()) { devices_.take(m()); }
+    explicit Run(FuzzedDataProvider& in) : in_(in), model_(with_rom_font(m()).memory.bytes()) { devices_.take(m()); }
 
     // false once a fault has ended the program.
     bool going() const { return !stopped_; }
@@ -429,8 +436,22 @@ private:
 
     void raw(uint8_t op) {
         static const uint8_t numbers[] = {INT_VIDEO_BIOS, INT_DOS, INT_DPMI, INT_MOUSE};
+        const std::vector<uint32_t> blocks_before = fuzz::dos_control_blocks(m().memory.bytes());
+        const bool in_mode13h = m().video.mode() == emu::VideoBios::kMode13h;
         const fuzz::RawCall call = fuzz::raw_interrupt(numbers[op - 26], in_);
-        if (call.number == INT_VIDEO_BIOS && (call.ax >> 8) == 0x00) mode_set(uint8_t(call.ax));
+        const uint8_t function = uint8_t(call.ax >> 8);
+        if (call.number == INT_VIDEO_BIOS && function == 0x00) mode_set(uint8_t(call.ax));
+        // Teletype in mode 13h draws into the frame and moves page 0's cursor.
+        if (call.number == INT_VIDEO_BIOS && function == VIDEO_TELETYPE && in_mode13h) {
+            model_.take(m().memory.bytes(), VIDEO_LINEAR_BASE, FRAME_BYTES);
+            model_.take(m().memory.bytes(), emu::VideoBios::kBiosDataArea + emu::VideoBios::kCursorPositions, 2);
+        }
+        // The memory functions write control blocks of the chain, before or after.
+        if (call.number == INT_DOS &&
+            (function == DOS_ALLOCATE_MEMORY || function == DOS_FREE_MEMORY || function == DOS_RESIZE_MEMORY)) {
+            for (const uint32_t at : blocks_before) model_.take(m().memory.bytes(), at, 16);
+            for (const uint32_t at : fuzz::dos_control_blocks(m().memory.bytes())) model_.take(m().memory.bytes(), at, 16);
+        }
         if (call.number == INT_DPMI) devices_.take_descriptors(m());
         if (call.number == INT_MOUSE) driver_hears(call.ax);
         check("interrupt " + std::to_string(call.number) + " AX " + std::to_string(call.ax) + " BX " +

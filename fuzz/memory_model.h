@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "emu/dos_memory.h"
 #include "emu/memory.h"
 #include "emu/vector_table.h"
 #include "emu/video_bios.h"
@@ -52,6 +53,12 @@ public:
         v[3] = uint8_t(to.segment >> 8);
     }
 
+    // Bytes a call is allowed to change in ways the model does not work out
+    // itself, taken as the machine holds them.
+    void take(const uint8_t* machine, uint32_t linear, uint32_t count) {
+        std::memcpy(&bytes_[linear], machine + linear, count);
+    }
+
     // The first linear address where the machine differs, or -1.
     long first_difference(const uint8_t* machine) const {
         if (std::memcmp(machine, bytes_.data(), bytes_.size()) == 0) return -1;
@@ -62,6 +69,21 @@ public:
 
 private:
     std::vector<uint8_t> bytes_;
+};
+
+// DOS's memory control blocks as they lie in the machine, from the first one
+// along the chain while it holds: the paragraphs a memory function (48h, 49h,
+// 4Ah) may write.
+inline std::vector<uint32_t> dos_control_blocks(const uint8_t* machine) {
+    std::vector<uint32_t> blocks;
+    for (uint32_t at = emu::DosMemory::kFirstBlock; at < emu::DosMemory::kEnd && blocks.size() < 0x10000;) {
+        const uint8_t* b = machine + at * 16;
+        if (b[0] != emu::DosMemory::kMiddle && b[0] != emu::DosMemory::kLast) break;
+        blocks.push_back(at * 16);
+        if (b[0] == emu::DosMemory::kLast) break;
+        at += 1 + uint32_t(b[3] | b[4] << 8);
+    }
+    return blocks;
 };
 
 }  // namespace fuzz

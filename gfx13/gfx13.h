@@ -64,12 +64,37 @@ void fill_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colou
 void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour);
 void fill_circle_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour);
 
+/* Back buffer: copy_to_frame copies the buffer's 64000 bytes into the frame
+ * in the widest stores the target has, the driver's mouse cursor hidden
+ * around the copy. On pm32 the buffer is the program's own memory (an array of
+ * FRAME_BYTES); on the real-mode targets, whose one 64 KB segment cannot hold
+ * it beside the program, it is a block of DOS memory at offset 0 of the
+ * segment given (frame_buffer_alloc in gfx13/frame_buffer.h), drawn into
+ * through the access operations on that segment. */
+#if GFX13_PROTECTED_MODE
+typedef const uint8_t* back_buffer_t;
+#else
+typedef uint16_t back_buffer_t;
+#endif
+void copy_to_frame(back_buffer_t buffer);
+
+/* Text: the 8 x 8 glyphs of the video BIOS's font (int 10h AX = 1130h), one
+ * per byte of `text` (no control characters) from (x, y) to the right, in
+ * `colour` on a transparent background, cut at the frame's edges. Positions
+ * are 16-bit sums: x = 65532 is 4 pixels left of the frame. */
+void draw_text(uint16_t x, uint16_t y, const char* text, uint8_t colour);
+
 /* Palette: a shadow of DAC registers 0 to 254, red, green, blue per entry. */
 extern uint8_t palette[PALETTE_ENTRIES][3];
 void set_palette_entry(uint8_t index);
 void set_palette(void);
 void get_palette_entry(uint8_t index);
 void get_palette(void);
+
+/* Waits for the start of the next vertical retrace (70 times a second in mode
+ * 13h): the moment to change what is shown without tearing, and the pace of
+ * an animation that runs alike on every machine. */
+void wait_retrace(void);
 
 #ifdef __cplusplus
 }

@@ -6,6 +6,7 @@
 
 /* Software interrupts. */
 #define INT_VIDEO_BIOS 0x10
+#define INT_KEYBOARD 0x16
 #define INT_DOS 0x21
 #define INT_DPMI 0x31
 #define INT_MOUSE 0x33
@@ -14,6 +15,13 @@
 #define VIDEO_SET_MODE_13H 0x0013
 #define VIDEO_SET_MODE_TEXT 0x0003
 #define VIDEO_MODE_NO_CLEAR 0x80
+/* Video BIOS, function 0Eh (teletype output: AL character, BL colour in
+ * graphics modes) and AX = 1130h (font information: BH which font, returned
+ * at ES:BP; 03h the 8 x 8 font's characters 00h-7Fh, 04h its 80h-FFh). */
+#define VIDEO_TELETYPE 0x0E
+#define VIDEO_FONT_INFORMATION 0x1130
+#define VIDEO_FONT_8X8_LOW 0x03
+#define VIDEO_FONT_8X8_HIGH 0x04
 
 /* DOS services (AH). */
 #define DOS_GET_DATE 0x2A
@@ -23,6 +31,17 @@
 #define DOS_CLOSE_FILE 0x3E
 #define DOS_WRITE_HANDLE 0x40
 #define DOS_EXIT 0x4C
+/* DOS memory blocks, in paragraphs of 16 bytes: 48h allocate (BX paragraphs,
+ * the block's segment in AX), 49h free (ES), 4Ah resize (ES, BX). On error
+ * the carry flag is set and AX holds one of the codes below; 48h and 4Ah then
+ * give in BX the most that could be had. */
+#define DOS_ALLOCATE_MEMORY 0x48
+#define DOS_FREE_MEMORY 0x49
+#define DOS_RESIZE_MEMORY 0x4A
+#define DOS_ERROR_ARENA_TRASHED 7
+#define DOS_ERROR_INSUFFICIENT_MEMORY 8
+#define DOS_ERROR_INVALID_BLOCK 9
+#define PARAGRAPH_BYTES 16
 
 /* The program segment prefix that DOS builds in front of a program. */
 #define PSP_MEMORY_TOP 0x02 /* the segment just past the program's memory block */
@@ -50,6 +69,20 @@
 #define MOUSE_GET_POSITION 0x0003
 #define MOUSE_INSTALLED 0xFFFF
 
+/* Keyboard BIOS services (AH, as AX with AL 0). */
+#define KEYBOARD_READ_KEY 0x0000
+#define KEYBOARD_KEY_WAITING 0x0100
+#define KEYBOARD_SHIFT_STATE 0x0200
+
+/* The BIOS data area: the keyboard's shift flags and its type-ahead buffer,
+ * a ring of words between two offsets, empty when head equals tail. */
+#define BIOS_DATA_SEGMENT 0x0040
+#define BDA_SHIFT_FLAGS 0x17
+#define BDA_KEYBOARD_HEAD 0x1A
+#define BDA_KEYBOARD_TAIL 0x1C
+#define BDA_KEYBOARD_BUFFER 0x1E
+#define BDA_KEYBOARD_BUFFER_END 0x3E
+
 /* CMOS of the real-time clock. */
 #define PORT_CMOS_INDEX 0x70
 #define PORT_CMOS_DATA 0x71
@@ -64,6 +97,12 @@
 #define PORT_DAC_READ_INDEX 0x3C7
 #define PORT_DAC_WRITE_INDEX 0x3C8
 #define PORT_DAC_DATA 0x3C9
+
+/* VGA input status register 1 (colour modes): bit 3 vertical retrace, bit 0
+ * display disabled (horizontal or vertical blanking). */
+#define PORT_VGA_INPUT_STATUS 0x3DA
+#define VGA_STATUS_DISPLAY_DISABLED 0x01
+#define VGA_STATUS_VERTICAL_RETRACE 0x08
 
 /* Real-mode memory. The interrupt vector table holds one far pointer
  * (offset, then segment) per interrupt from 0000:0000; a vector nobody took

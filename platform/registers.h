@@ -12,14 +12,22 @@ struct rm_call_regs {
 };
 #pragma pack(pop)
 
-/* Large and small model: eight words, passed as input and output block. */
+/* Large and small model: eight words, passed as input and output block, then
+ * the segment registers and BP that services taking or returning a far
+ * address use (DOS memory blocks in ES, buffers at DS:DX, the video BIOS's
+ * font at ES:BP). They are loaded as the block holds them, so a zeroed block
+ * hands over segment 0, as the DPMI structure does. */
 struct int86_regs {
     uint16_t ax, bx, cx, dx, si, di, cflag, flags;
+    uint16_t es, ds, bp;
 };
 
-/* Integer-only: six words, one block for the whole program. */
+/* Integer-only: six words, one block for the whole program, then ES, DS and BP
+ * as above, and the carry flag the service returned (0 or 1; not loaded), by
+ * which DOS tells an error code in AX from a result. */
 struct intr_regs {
     uint16_t ax, bx, cx, dx, si, di;
+    uint16_t es, ds, bp, cflag;
 };
 
 #ifdef __cplusplus
@@ -28,8 +36,9 @@ static_assert(sizeof(rm_call_regs) == 0x32, "DPMI real-mode call structure is 50
 static_assert(offsetof(rm_call_regs, ebx) == 0x10 && offsetof(rm_call_regs, eax) == 0x1C &&
                   offsetof(rm_call_regs, flags) == 0x20 && offsetof(rm_call_regs, ss) == 0x30,
               "DPMI real-mode call structure layout");
-static_assert(sizeof(int86_regs) == 16 && offsetof(int86_regs, cflag) == 12, "eight words");
-static_assert(sizeof(intr_regs) == 12, "six words");
+static_assert(sizeof(int86_regs) == 22 && offsetof(int86_regs, cflag) == 12 && offsetof(int86_regs, es) == 16,
+              "eight words, then ES, DS, BP");
+static_assert(sizeof(intr_regs) == 20 && offsetof(intr_regs, es) == 12, "six words, then ES, DS, BP, carry");
 #endif
 
 #endif

@@ -13,6 +13,7 @@ extern "C" {
 void pm32_reference_clear_inline(uint8_t colour, uint16_t selector);
 void pm32_reference_clear_unrolled(uint8_t colour, uint16_t selector);
 void pm32_reference_clear_rep_stosd(uint8_t colour, uint16_t selector);
+void pm32_reference_copy_rep_movsd(const void* buffer, uint16_t selector);
 }
 
 namespace {
@@ -23,6 +24,16 @@ void library_clear(uint8_t colour) { clear_screen(colour); }
 void reference_inline(uint8_t colour) { pm32_reference_clear_inline(colour, linear_selector); }
 void reference_unrolled(uint8_t colour) { pm32_reference_clear_unrolled(colour, linear_selector); }
 void reference_rep_stosd(uint8_t colour) { pm32_reference_clear_rep_stosd(colour, linear_selector); }
+
+uint8_t buffer[FRAME_BYTES];
+void library_copy(uint8_t) { copy_to_frame(buffer); }
+void reference_copy(uint8_t) { pm32_reference_copy_rep_movsd(buffer, linear_selector); }
+
+bool frame_is_buffer() {
+    for (uint32_t offset = 0; offset < FRAME_BYTES; ++offset)
+        if (far_peekb(VIDEO_LINEAR_BASE + offset) != buffer[offset]) return false;
+    return true;
+}
 
 struct measurement {
     const char* name;
@@ -43,9 +54,24 @@ int main() {
         {"reference: the same, eight stores per turn of the loop", reference_unrolled},
         {"reference: rep stosd (for scale)", reference_rep_stosd},
     };
+    measurement copy[] = {
+        {"copy_to_frame (library, 32-bit stores through FS)", library_copy},
+        {"reference: rep movsd", reference_copy},
+    };
+    for (uint32_t offset = 0; offset < FRAME_BYTES; ++offset) buffer[offset] = uint8_t(offset * 3 + offset / 320);
     set_mode13();
     tick_clock_read();  // the clock's set-up stays outside the measurements
     for (measurement& m : clear) m.rate = bench::runs_per_second(m.routine, kFrames);
+    for (measurement& m : copy) {
+        clear_screen(0);
+        m.routine(0);
+        if (!frame_is_buffer()) {
+            set_textmode();
+            error_printf("%s: the frame is not the buffer\n", m.name);
+            return 1;
+        }
+        m.rate = bench::runs_per_second(m.routine, kFrames);
+    }
     set_textmode();
 
     console_printf("gfx13 %s target, frames per second of emulated time\n", GFX13_TARGET_NAME);
@@ -56,5 +82,7 @@ int main() {
                        clear[i].rate > 0 ? clear[0].rate / clear[i].rate : 0.0);
     for (const measurement& m : clear)
         console_printf("  instructions per byte, %s: %f\n", m.name, bench::instructions_per_pixel(m.rate, FRAME_BYTES));
+    for (const measurement& m : copy) console_printf("  %s: %f frames/s\n", m.name, m.rate);
+    console_printf("  ratio copy_to_frame / rep movsd: %f\n", copy[1].rate > 0 ? copy[0].rate / copy[1].rate : 0.0);
     return 0;
 }

@@ -8,6 +8,9 @@
 ;   pm32_reference_clear_unrolled   the same, eight stores per turn of the
 ;                                   loop, as the compiler unrolls the clear
 ;   pm32_reference_clear_rep_stosd  one block-fill instruction, for scale
+;   pm32_reference_copy_rep_movsd   a 64000-byte buffer of the program into
+;                                   the frame in one rep movsd through the
+;                                   selector, as copy_to_frame copies it
 
 BITS 32
 SECTION .text
@@ -58,6 +61,22 @@ pm32_reference_clear_rep_stosd:
     rep stosd
     pop es
     pop edi
+    ret
+
+global pm32_reference_copy_rep_movsd
+pm32_reference_copy_rep_movsd:          ; (const void* buffer, uint16_t selector)
+    push esi
+    push edi
+    push es
+    mov esi, [esp + 16]
+    mov es, [esp + 20]
+    mov edi, FRAME_LINEAR
+    mov ecx, FRAME_BYTES / 4
+    cld
+    rep movsd
+    pop es
+    pop edi
+    pop esi
     ret
 
 ; No executable stack needed.

@@ -14,6 +14,9 @@
 ;   reference_fill_call_far       one call per byte over the whole frame, the
 ;                                 far address in one register, as fill_rect
 ;                                 stores through far_pokeb
+;   reference_copy_rep_movsw      the 64000 bytes at offset 0 of the segment
+;                                 in AX into the frame in one rep movsw, as
+;                                 copy_to_frame copies a back buffer
 
 BITS 16
 SECTION .text
@@ -120,5 +123,25 @@ store_byte_far:
     ror esi, 16
     mov [fs:si], dl
     ret
+
+global reference_copy_rep_movsw
+reference_copy_rep_movsw:
+    push esi
+    push edi
+    push ds
+    push es
+    mov dx, FRAME_SEGMENT
+    mov es, dx
+    mov ds, ax
+    xor si, si
+    xor di, di
+    mov cx, FRAME_WORDS
+    cld
+    rep movsw
+    pop es
+    pop ds
+    pop edi
+    pop esi
+    o32 ret
 
 SECTION .note.GNU-stack noalloc noexec nowrite progbits

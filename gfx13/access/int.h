@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "gfx13/gfx13.h"
+#include "platform/memory.h"
 #include "platform/pc_constants.h"
 
 namespace frame {
@@ -47,5 +48,8 @@ inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { 
 // A pixel already cut to the frame goes the same way: every pixel is one
 // put_pixel_ns call.
 inline void store_cut_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) { store_pixel(b, x, y, colour); }
+
+// The back buffer: a far word copy from the buffer's segment.
+inline void copy_in(back_buffer_t buffer) { platform::real_copy_words(VIDEO_SEGMENT, buffer, FRAME_BYTES / 2); }
 
 }  // namespace frame

@@ -95,4 +95,10 @@ inline void store_cut_pixel(const Batch& b, uint16_t x, uint16_t y, uint8_t colo
     store_in_frame<uint8_t>(b, pixel_offset(x, y), colour);
 }
 
+// The back buffer: establishing access once, then 32-bit stores through FS.
+inline void copy_in(back_buffer_t buffer) {
+    establish();
+    platform::fs_copy_in(kLinearBase, buffer, FRAME_BYTES);
+}
+
 }  // namespace frame

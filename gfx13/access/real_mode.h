@@ -57,4 +57,7 @@ inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { 
 // put_pixel_ns call.
 inline void store_cut_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) { store_pixel(b, x, y, colour); }
 
+// The back buffer: a far word copy from the buffer's segment.
+inline void copy_in(back_buffer_t buffer) { platform::real_copy_words(VIDEO_SEGMENT, buffer, FRAME_BYTES / 2); }
+
 }  // namespace frame

@@ -7,13 +7,23 @@
 namespace platform {
 
 // The registers an interrupt takes and returns, and the flags it returned.
+// BP, ES and DS are loaded as the frame holds them; program_segment() is the
+// DS of a buffer in the program's own memory.
 struct interrupt_frame {
     uint16_t ax, bx, cx, dx, si, di, flags;
+    uint16_t bp, es, ds;
 };
 
 constexpr uint16_t kCarryFlag = 0x0001;
 
-extern "C" void dos_raise_interrupt();  // in: AL number, EDX frame; keeps EBP, DS, ES
+inline uint16_t program_segment() {
+    uint16_t ds;
+    __asm__("movw %%ds, %0" : "=r"(ds));
+    return ds;
+}
+
+// in: AL number, EDX frame; keeps EBP, DS and ES (= DS) as they were
+extern "C" void dos_raise_interrupt();
 
 inline void raise_interrupt(uint8_t number, interrupt_frame& frame) {
     uint32_t eax = number;

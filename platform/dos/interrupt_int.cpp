@@ -10,10 +10,11 @@ extern "C" {
 struct intr_regs intr_block;
 
 void intr_call(uint8_t number) {
-    platform::interrupt_frame frame = {intr_block.ax, intr_block.bx, intr_block.cx,
-                                       intr_block.dx, intr_block.si, intr_block.di, 0};
+    platform::interrupt_frame frame = {intr_block.ax, intr_block.bx, intr_block.cx, intr_block.dx, intr_block.si,
+                                       intr_block.di, 0, intr_block.bp, intr_block.es, intr_block.ds};
     platform::raise_interrupt(number, frame);
-    intr_block = {frame.ax, frame.bx, frame.cx, frame.dx, frame.si, frame.di};
+    intr_block = {frame.ax, frame.bx, frame.cx, frame.dx, frame.si, frame.di, frame.es, frame.ds, frame.bp,
+                  uint16_t((frame.flags & platform::kCarryFlag) ? 1 : 0)};
 }
 
 void port_write(uint16_t port, uint8_t value) { bus_out(port, value); }

@@ -4,8 +4,9 @@
 #include "platform/targets/real_mode.h"
 
 extern "C" void int86_call(uint8_t number, const struct int86_regs* in, struct int86_regs* out) {
-    platform::interrupt_frame frame = {in->ax, in->bx, in->cx, in->dx, in->si, in->di, in->flags};
+    platform::interrupt_frame frame = {in->ax, in->bx, in->cx, in->dx, in->si, in->di, in->flags,
+                                       in->bp, in->es, in->ds};
     platform::raise_interrupt(number, frame);
     *out = {frame.ax, frame.bx, frame.cx, frame.dx, frame.si, frame.di,
-            uint16_t((frame.flags & platform::kCarryFlag) ? 1 : 0), frame.flags};
+            uint16_t((frame.flags & platform::kCarryFlag) ? 1 : 0), frame.flags, frame.es, frame.ds, frame.bp};
 }

@@ -37,4 +37,8 @@ inline uint32_t formed_address(uint32_t address) {
     return address;
 }
 
+inline void real_copy_words(uint16_t to_segment, uint16_t from_segment, uint16_t words) {
+    segment_copy_words(to_segment, from_segment, words);
+}
+
 }  // namespace platform

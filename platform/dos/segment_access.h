@@ -53,4 +53,17 @@ inline T far_load(uint32_t address) {
     return T(address);
 }
 
+// `words` words from from_segment:0 to to_segment:0, ascending: one string
+// move with DS and ES taking the two segments for its length and the
+// program's own again after it.
+inline void segment_copy_words(uint16_t to_segment, uint16_t from_segment, uint16_t words) {
+    uint32_t count = words;
+    __asm__ __volatile__(
+        "pushw %%ds\n\tpushw %%es\n\tmovw %w1, %%es\n\tmovw %w2, %%ds\n\txorl %%esi, %%esi\n\txorl %%edi, %%edi\n\t"
+        "rep movsw\n\tpopw %%es\n\tpopw %%ds"
+        : "+c"(count)
+        : "r"(to_segment), "r"(from_segment)
+        : "esi", "edi", "memory");
+}
+
 }  // namespace platform

@@ -83,6 +83,26 @@ void program_path(uint16_t psp, char* path, unsigned capacity) {
                              path, capacity);
 }
 
+// DOS gives a .COM program all of conventional memory. The program lives in
+// its one 64 KB segment (code, data, and the stack at the segment's top), so
+// it keeps that and gives the rest back: then DOS has memory to hand out
+// (int 21h, 48h) for blocks such as a back buffer.
+constexpr uint16_t kProgramParagraphs = 0x1000;
+
+uint16_t program_segment_prefix() {
+    uint16_t psp;
+    __asm__("movw %%ds, %0" : "=r"(psp));
+    return psp;
+}
+
+void release_unused_memory(uint16_t psp) {
+    uint32_t ax = DOS_RESIZE_MEMORY << 8, bx = kProgramParagraphs;  // BX: the most there is, if refused
+    __asm__ __volatile__("pushw %%es\n\tmovw %w[psp], %%es\n\tint %[dos]\n\tpopw %%es"
+                         : "+a"(ax), "+b"(bx)
+                         : [psp] "r"(psp), [dos] "i"(INT_DOS)
+                         : "memory", "cc");
+}
+
 [[noreturn]] void dos_exit(int status) {
     real_mode_exceptions_remove();
     __asm__ __volatile__("int %[dos]" : : [dos] "i"(INT_DOS), "a"(uint32_t((DOS_EXIT << 8) | (status & 0xFF))));
@@ -98,10 +118,10 @@ extern constructor __fini_array_start[];
 extern constructor __fini_array_end[];
 
 [[noreturn]] void dos_start() {
+    release_unused_memory(program_segment_prefix());  // before constructors, which may allocate
     for (constructor* c = __init_array_start; c != __init_array_end; ++c) (*c)();
 
-    uint16_t psp;
-    __asm__("movw %%ds, %0" : "=r"(psp));
+    const uint16_t psp = program_segment_prefix();
     static char path[80];
     static char tail[128];
     static char words[128];

@@ -1,5 +1,6 @@
 #include "emu/machine.h"
 #include "platform/host/program_thread.h"
+#include "platform/host/register_blocks.h"
 #include "platform/registers.h"
 #include "platform/targets/int.h"
 
@@ -8,20 +9,9 @@ extern "C" {
 struct intr_regs intr_block;
 
 void intr_call(uint8_t number) {
-    emu::Registers r;
-    r.eax = intr_block.ax;
-    r.ebx = intr_block.bx;
-    r.ecx = intr_block.cx;
-    r.edx = intr_block.dx;
-    r.esi = intr_block.si;
-    r.edi = intr_block.di;
+    emu::Registers r = platform::registers_of(intr_block);
     platform::program_machine().interrupt(number, r);
-    intr_block.ax = r.ax();
-    intr_block.bx = r.bx();
-    intr_block.cx = r.cx();
-    intr_block.dx = r.dx();
-    intr_block.si = uint16_t(r.esi);
-    intr_block.di = uint16_t(r.edi);
+    platform::store_registers(r, intr_block);
 }
 
 void port_write(uint16_t port, uint8_t value) { platform::program_machine().ports.out(port, value); }

@@ -1,25 +1,14 @@
 #include "emu/machine.h"
 #include "platform/host/program_thread.h"
+#include "platform/host/register_blocks.h"
 #include "platform/registers.h"
 #include "platform/targets/real_mode.h"
 
 extern "C" void int86_call(uint8_t number, const struct int86_regs* in, struct int86_regs* out) {
-    emu::Registers r;
-    r.eax = in->ax;
-    r.ebx = in->bx;
-    r.ecx = in->cx;
-    r.edx = in->dx;
-    r.esi = in->si;
-    r.edi = in->di;
+    emu::Registers r = platform::registers_of(*in);
     r.flags = in->flags;
     r.set_carry(in->cflag != 0);
     platform::program_machine().interrupt(number, r);
-    out->ax = r.ax();
-    out->bx = r.bx();
-    out->cx = r.cx();
-    out->dx = r.dx();
-    out->si = uint16_t(r.esi);
-    out->di = uint16_t(r.edi);
-    out->cflag = r.carry() ? 1 : 0;
+    platform::store_registers(r, *out);
     out->flags = r.flags;
 }

@@ -3,6 +3,7 @@
 #include "platform/memory.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "emu/fault.h"
 #include "emu/machine.h"
@@ -73,6 +74,32 @@ void fs_store_checked(uint32_t offset, unsigned width, uint32_t value) {
 
 uint32_t fs_load_slow(uint32_t offset, unsigned width) {
     return program_machine().memory.load_linear(fs_linear(offset, width), width);
+}
+
+void fs_copy_in(uint32_t offset, const void* source, uint32_t bytes) {
+    const uint8_t* from = static_cast<const uint8_t*>(source);
+    const fs_span span = fs_check_span(offset, offset + bytes);
+    if (span.passed()) {
+        std::memcpy(span.bytes, from, bytes);
+        return;
+    }
+    for (uint32_t i = 0; i < bytes; i += 4) {
+        uint32_t unit;
+        std::memcpy(&unit, from + i, 4);
+        fs_store_checked(offset + i, 4, unit);
+    }
+}
+
+void real_copy_words(uint16_t to_segment, uint16_t from_segment, uint16_t words) {
+    const uint32_t to = uint32_t(to_segment) << 4, from = uint32_t(from_segment) << 4, bytes = uint32_t(words) * 2;
+    const uint32_t end = *host_memory.fast_end;
+    const bool cannot_overtake = to <= from || to >= from + bytes;
+    if (to + bytes <= end && from + bytes <= end && cannot_overtake) {
+        std::memmove(host_memory.bytes + to, host_memory.bytes + from, bytes);
+        return;
+    }
+    for (uint32_t i = 0; i < bytes; i += 2)
+        real_store<uint16_t>(to_segment, uint16_t(i), real_load<uint16_t>(from_segment, uint16_t(i)));
 }
 
 }  // namespace platform

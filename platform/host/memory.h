@@ -122,4 +122,14 @@ inline T fs_load(uint32_t offset) {
 // The DOS build orders its register use around this; nothing to do here.
 inline uint32_t formed_address(uint32_t address) { return address; }
 
+// `bytes` (a multiple of 4) of host memory to FS:offset: one copy when the
+// whole run passes fs_check_span, else 32-bit stores each checked on its own.
+void fs_copy_in(uint32_t offset, const void* source, uint32_t bytes);
+
+// `words` words from from_segment:0 to to_segment:0, ascending, each word read
+// before it is stored, as a string move does: one copy when both runs lie in
+// the plain window and the move cannot overtake itself, else word by word on
+// the checked paths (which wrap at 1 MB and log).
+void real_copy_words(uint16_t to_segment, uint16_t from_segment, uint16_t words);
+
 }  // namespace platform

@@ -37,6 +37,14 @@ inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
     return {intr_block.ax, intr_block.bx, intr_block.cx, intr_block.dx};
 }
 
+// The whole block is loaded.
+inline void interrupt_call(uint8_t number, interrupt_registers& r) {
+    intr_block = {r.ax, r.bx, r.cx, r.dx, r.si, r.di, r.es, r.ds, r.bp, 0};
+    intr_call(number);
+    r = {intr_block.ax, intr_block.bx, intr_block.cx, intr_block.dx, intr_block.si,
+         intr_block.di, intr_block.bp, intr_block.es, intr_block.ds, intr_block.cflag != 0};
+}
+
 inline void port_out(uint16_t port, uint8_t value) { port_write(port, value); }
 inline uint8_t port_in(uint16_t port) { return uint8_t(port_read(port)); }
 

@@ -35,6 +35,12 @@ inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
     return {regs.ax, regs.bx, regs.cx, regs.dx};
 }
 
+inline void interrupt_call(uint8_t number, interrupt_registers& r) {
+    int86_regs regs{r.ax, r.bx, r.cx, r.dx, r.si, r.di, 0, 0, r.es, r.ds, r.bp};
+    int86_call(number, &regs, &regs);
+    r = {regs.ax, regs.bx, regs.cx, regs.dx, regs.si, regs.di, regs.bp, regs.es, regs.ds, regs.cflag != 0};
+}
+
 inline void port_out(uint16_t port, uint8_t value) { outportb(port, value); }
 inline uint8_t port_in(uint16_t port) { return inportb(port); }
 

@@ -56,4 +56,15 @@ inline void fs_store_checked(uint32_t offset, unsigned width, uint32_t value) {
     }
 }
 
+// `bytes` (a multiple of 4) from the program's memory to FS:offset in 32-bit
+// stores. A string move stores through ES only, so ES holds FS's selector for
+// the copy and the program's own after it.
+inline void fs_copy_in(uint32_t offset, const void* source, uint32_t bytes) {
+    uint32_t count = bytes / 4;
+    __asm__ __volatile__("pushl %%es\n\tmovw %%fs, %%ax\n\tmovw %%ax, %%es\n\trep movsl\n\tpopl %%es"
+                         : "+S"(source), "+D"(offset), "+c"(count)
+                         :
+                         : "eax", "memory");
+}
+
 }  // namespace platform
