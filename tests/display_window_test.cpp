@@ -351,6 +351,7 @@ TEST_F(LostDisplayTest, TheWindowKilledByTheUserEndsOnlyTheWindow) {
     pause_ms(300);
     xtest::run(server_.name(), "xdotool windowkill " + std::to_string(w));
     expect_survived(gallery, "running on without it");
+}
 
 // Keys typed in the window reach a program waiting in read_key as PC scan
 // codes and characters: letters with and without Shift, the grey arrows, Escape.
