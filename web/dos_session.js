@@ -9,9 +9,12 @@ const PROGRAM_NAME = /^[A-Z0-9_-]{1,8}\.(COM|EXE)$/;
 // Characters the DOS shell would read as redirection, pipes or variables:
 // they would let an argument run a command of its own.
 const UNSAFE_ARGUMENT = /[<>|%\x00-\x1f\x7f-\uffff]/;
-// Printed by the batch file just before the program starts; the console text
-// is what follows it, without DOSBox's welcome and the batch's own lines.
+// Echoed by the batch file just before the program starts and just after it
+// ends; the console text is what lies between, without DOSBox's welcome or the
+// prompt after the batch. Echoed into NUL, they reach the emulator's console
+// stream but not the DOS screen.
 const START_MARKER = "gfx13-program-starts";
+const END_MARKER = "gfx13-program-ended";
 const EXIT_FILE = /^EXIT\.([0-9]{1,3})$/;
 
 export const DEFAULT_CYCLES = 80000;
@@ -65,7 +68,7 @@ export function dosboxConf({ cycles = DEFAULT_CYCLES, memsize = DEFAULT_MEMSIZE 
 // EXIT.N. (A redirection on an `if` line would create its file whether the
 // test held or not, so the file is made on a line of its own.)
 export function runBatch(name, args) {
-  const lines = ["@echo off", `echo ${START_MARKER}`, "cls", args ? `${name} ${args}` : name];
+  const lines = ["@echo off", "cls", `echo ${START_MARKER}>NUL`, args ? `${name} ${args}` : name, `echo ${END_MARKER}>NUL`];
   for (let n = 255; n >= 1; n--) lines.push(`if errorlevel ${n} goto status${n}`);
   lines.push("goto status0");
   for (let n = 255; n >= 0; n--) lines.push(`:status${n}`, `type nul>EXIT.${n}`, "goto end");
@@ -94,11 +97,11 @@ export class ConsoleText {
     this.#raw += message;
   }
   get text() {
-    const start = this.#raw.indexOf(START_MARKER);
+    const start = this.#raw.indexOf(START_MARKER + "\r\n");
     if (start < 0) return "";
-    const afterMarker = this.#raw.indexOf("\n", start);
-    if (afterMarker < 0) return "";
-    return this.#raw.slice(afterMarker + 1).replace(/\r\n/g, "\n");
+    const from = start + START_MARKER.length + 2;
+    const end = this.#raw.indexOf(END_MARKER, from);
+    return this.#raw.slice(from, end < 0 ? undefined : end).replace(/\r\n/g, "\n");
   }
 }
 
