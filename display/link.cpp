@@ -5,8 +5,30 @@
 namespace display {
 
 namespace {
-// A program that stops polling does not make the window hoard its mouse.
+// A program that stops polling does not make the window hoard its mouse, nor
+// one that stops reading the keyboard its keys (the BIOS keeps 15 anyway).
 constexpr size_t kMostMiceWaiting = 1024;
+constexpr size_t kMostKeysWaiting = 64;
+}  // namespace
+
+void Link::post_key(emu::Keystroke k) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (keys_.size() < kMostKeysWaiting) keys_.push_back(k);
+    }
+    wanted_.fetch_or(kKeyTyped, std::memory_order_release);
+}
+
+void Link::post_shifts(uint8_t shift_flags) {
+    shifts_.store(shift_flags, std::memory_order_release);
+    wanted_.fetch_or(kKeyTyped, std::memory_order_release);
+}
+
+std::vector<emu::Keystroke> Link::take_keys() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::vector<emu::Keystroke> keys;
+    keys.swap(keys_);
+    return keys;
 }
 
 void Link::post_mouse(HostMouse m) {

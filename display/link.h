@@ -11,9 +11,11 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "display/picture.h"
 #include "display/pointer.h"
+#include "emu/pc_keys.h"
 
 namespace display {
 
@@ -24,11 +26,14 @@ struct HostMouse {
 
 class Link {
 public:
-    enum : unsigned { kFrameDue = 1, kMouseMoved = 2, kCloseAsked = 4 };
+    enum : unsigned { kFrameDue = 1, kMouseMoved = 2, kCloseAsked = 4, kKeyTyped = 8 };
 
     // The window's side.
     void ask_for_frame() { wanted_.fetch_or(kFrameDue, std::memory_order_release); }
     void post_mouse(HostMouse m);
+    // A key typed in the window, and the shift keys and locks as they are now.
+    void post_key(emu::Keystroke k);
+    void post_shifts(uint8_t shift_flags);
     void ask_to_close() { wanted_.fetch_or(kCloseAsked, std::memory_order_release); }
     bool close_asked() const { return (wanted_.load(std::memory_order_acquire) & kCloseAsked) != 0; }
     // The newest scene the program has handed over, once.
@@ -48,6 +53,9 @@ public:
     // happened: a program polling the driver sees every click, however quickly
     // the window passed them on. nullopt when nothing is waiting.
     std::optional<HostMouse> next_mouse();
+    // The keys typed since the last call, oldest first.
+    std::vector<emu::Keystroke> take_keys();
+    uint8_t shifts() const { return shifts_.load(std::memory_order_acquire); }
 
 private:
     std::atomic<unsigned> wanted_{0};
@@ -56,6 +64,8 @@ private:
     bool fresh_ = false;
     std::deque<HostMouse> mice_;
     uint16_t buttons_heard_ = 0;
+    std::vector<emu::Keystroke> keys_;
+    std::atomic<uint8_t> shifts_{0};
 };
 
 }  // namespace display

@@ -1,7 +1,9 @@
 #include "display/monitor.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "display/png_file.h"
 
@@ -40,10 +42,33 @@ void Monitor::entered() {
         if (const std::optional<HostMouse> mouse = link_.next_mouse())
             machine_.mouse.host_mouse(mouse->at.x, mouse->at.y, mouse->buttons);
     }
+    if (requests & Link::kKeyTyped) {
+        machine_.keyboard.set_shift_flags(link_.shifts());
+        for (emu::Keystroke k : link_.take_keys()) machine_.keyboard.type(k);
+    }
     if (requests & Link::kFrameDue) {
         Scene scene = take_scene(machine_);
         if (!link_.try_publish(scene)) link_.ask_for_frame();
     }
+}
+
+// A program paced by the retrace may never ask the machine for anything else:
+// its frame goes to the window here, once a refresh, as a VGA would scan it.
+void Monitor::retrace_began() {
+    if (!window_) return;
+    Scene scene = take_scene(machine_);
+    link_.try_publish(scene);
+}
+
+// With a window open a key can still come: the program waits for it as on a
+// PC, and the window stays live meanwhile (a close still stops the program).
+bool Monitor::wait_for_keystroke() {
+    if (!window_) return false;
+    while (machine_.keyboard.buffered() == 0) {
+        entered();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 void Monitor::finish() {

@@ -24,6 +24,8 @@ public:
 
     void entered() override;
     void leaving_mode13h(uint8_t new_mode) override;
+    void retrace_began() override;
+    bool wait_for_keystroke() override;
 
     Link& link() { return link_; }
 

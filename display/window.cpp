@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "display/numbered_name.h"
+#include "display/pc_scan_codes.h"
 #include "display/png_file.h"
 #include "display/render.h"
 
@@ -152,7 +153,14 @@ void Window::run() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     dirty = true;
                 break;
+            case SDL_KEYUP: link_.post_shifts(pc_shift_flags(SDL_GetModState())); break;
             case SDL_KEYDOWN:
+                link_.post_shifts(pc_shift_flags(SDL_GetModState()));
+                if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F12 && !ended_) {
+                    // The program's keys, repeats included, as a PC's typematic sends them.
+                    if (auto k = pc_keystroke(e.key.keysym.scancode, uint16_t(SDL_GetModState()))) link_.post_key(*k);
+                    break;
+                }
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) {
                     aspect = aspect == Aspect::monitor_4_3 ? Aspect::square_pixels : Aspect::monitor_4_3;

@@ -4,8 +4,9 @@
 // requests on the link. It never touches the machine itself.
 //
 // Keys: F11 switches between a 4:3 monitor and square pixels, F12 saves a
-// numbered screenshot. Once the program has ended any other key, or closing
-// the window, lets it go.
+// numbered screenshot. Every other key goes to the emulated keyboard while
+// the program runs; once it has ended any other key, or closing the window,
+// lets it go.
 #pragma once
 #include <atomic>
 #include <condition_variable>

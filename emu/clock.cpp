@@ -54,7 +54,7 @@ const HostTime kHostTime = {host_local_wall, host_monotonic};
 int64_t Clock::now() const { return fake_ ? fake_now_ : host_->local_wall(); }
 
 int64_t Clock::pit_ticks() const {
-    const int64_t nanos = fake_ ? fake_now_ : host_->monotonic();
+    const int64_t nanos = monotonic_nanos();
     const __int128 ticks = __int128(nanos) * PIT_TICKS_PER_SECOND / kNanosPerSecond;
     return int64_t(ticks);
 }

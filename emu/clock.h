@@ -39,6 +39,8 @@ public:
     // The PIT input clock (1,193,180 Hz): it runs on across midnight. The fake
     // counts from 1970, the host from its monotonic clock's origin.
     int64_t pit_ticks() const;
+    // The count the PIT and the VGA's beam follow, in nanoseconds.
+    int64_t monotonic_nanos() const { return fake_ ? fake_now_ : host_->monotonic(); }
     CivilTime civil() const { return civil_from(now()); }
 
     static CivilTime civil_from(int64_t nanos_since_1970);

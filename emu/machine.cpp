@@ -14,10 +14,12 @@ void Machine::reset() {
     clock.reset();
     cmos.reset();
     dac.reset();
+    input_status.reset();
     console.reset();
     video.reset();
     descriptors.reset();
     mouse.reset();
+    keyboard.reset();
     memory.update_fast_path();
 }
 
@@ -32,6 +34,7 @@ void Machine::dispatch(uint8_t number, Registers& r) {
     case INT_DOS: dos.int_21(r); break;
     case INT_DPMI: dpmi.int_31(r); break;
     case INT_MOUSE: mouse.int_33(r); break;
+    case INT_KEYBOARD: keyboard.int_16(r); break;
     default: break;
     }
 }
@@ -40,6 +43,7 @@ void Machine::attach(Observer* o) {
     observer_ = o;
     ports.set_observer(o);
     console.set_observer(o);
+    keyboard.set_observer(o);
 }
 
 void Machine::interrupt(uint8_t number, Registers& r) {

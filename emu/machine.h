@@ -10,6 +10,7 @@
 #include "emu/descriptors.h"
 #include "emu/dos.h"
 #include "emu/dpmi.h"
+#include "emu/keyboard_bios.h"
 #include "emu/memory.h"
 #include "emu/mouse_driver.h"
 #include "emu/observer.h"
@@ -18,6 +19,7 @@
 #include "emu/trace.h"
 #include "emu/vector_table.h"
 #include "emu/vga_dac.h"
+#include "emu/vga_input_status.h"
 #include "emu/video_bios.h"
 
 namespace emu {
@@ -58,13 +60,15 @@ public:
     Clock clock;
     Cmos cmos;
     VgaDac dac;
-    PortBus ports{trace, cmos, dac};
+    VgaInputStatus input_status{clock};
+    PortBus ports{trace, cmos, dac, input_status};
     Console console{trace};
     VideoBios video{memory, console, dac};
     Dos dos{clock};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
     MouseDriver mouse{vectors};
+    KeyboardBios keyboard{memory};
 
     static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
 

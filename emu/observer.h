@@ -17,6 +17,12 @@ public:
     // Interrupt 10h is about to set `new_mode` while mode 13h is showing: the
     // last moment its picture is there.
     virtual void leaving_mode13h(uint8_t new_mode) = 0;
+    // A read of the VGA input status has seen a vertical retrace begin: the
+    // frame as the program drew it for this refresh.
+    virtual void retrace_began() {}
+    // The program waits for a key and none is left: wait until one has been
+    // typed into machine's keyboard (true), or false if none can come.
+    virtual bool wait_for_keystroke() { return false; }
 };
 
 }  // namespace emu

@@ -27,6 +27,10 @@ uint8_t PortBus::in(uint16_t port) {
     case PORT_DAC_READ_INDEX: value = dac_.read_3c7(); break;
     case PORT_DAC_WRITE_INDEX: value = dac_.read_3c8(); break;
     case PORT_DAC_DATA: value = dac_.read_3c9(); break;
+    case PORT_VGA_INPUT_STATUS:
+        value = status_.read_3da();
+        if (status_.retrace_began() && observer_) observer_->retrace_began();
+        break;
     default: break;
     }
     trace_.port(false, port, value);

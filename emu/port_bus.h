@@ -7,12 +7,14 @@
 #include "emu/observer.h"
 #include "emu/trace.h"
 #include "emu/vga_dac.h"
+#include "emu/vga_input_status.h"
 
 namespace emu {
 
 class PortBus {
 public:
-    PortBus(Trace& trace, Cmos& cmos, VgaDac& dac) : trace_(trace), cmos_(cmos), dac_(dac) {}
+    PortBus(Trace& trace, Cmos& cmos, VgaDac& dac, VgaInputStatus& status)
+        : trace_(trace), cmos_(cmos), dac_(dac), status_(status) {}
 
     void out(uint16_t port, uint8_t value);
     uint8_t in(uint16_t port);
@@ -23,6 +25,7 @@ private:
     Trace& trace_;
     Cmos& cmos_;
     VgaDac& dac_;
+    VgaInputStatus& status_;
     Observer* observer_ = nullptr;
 };
 

@@ -18,7 +18,7 @@ void VectorTable::reset() {
     put_entry(kIretEntry, false);
     for (unsigned n = 0; n < 256; ++n) set(uint8_t(n), kIretEntry);
     const struct { uint8_t number; FarPointer entry; } services[] = {
-        {INT_VIDEO_BIOS, kVideoEntry}, {INT_DOS, kDosEntry}, {INT_DPMI, kDpmiEntry}, {INT_MOUSE, kMouseEntry}};
+        {INT_VIDEO_BIOS, kVideoEntry}, {INT_KEYBOARD, kKeyboardEntry}, {INT_DOS, kDosEntry}, {INT_DPMI, kDpmiEntry}, {INT_MOUSE, kMouseEntry}};
     for (const auto& s : services) {
         put_entry(s.entry, true);
         set(s.number, s.entry);

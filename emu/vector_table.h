@@ -1,6 +1,6 @@
 // The real-mode interrupt vector table at 0000:0000: 256 far pointers, one per
 // interrupt. On reset the vectors of the services this PC has (video BIOS 10h,
-// DOS 21h, DPMI host 31h, mouse driver 33h) lead to entry points in the BIOS
+// keyboard BIOS 16h, DOS 21h, DPMI host 31h, mouse driver 33h) lead to entry points in the BIOS
 // and DOS areas of memory, and every other vector to a single IRET in the
 // BIOS, as a PC leaves a vector nobody took. A program that inspects a vector
 // before calling it (as careful DOS programs do for the mouse driver) sees
@@ -25,6 +25,7 @@ public:
     static constexpr uint8_t kIret = 0xCF, kSti = 0xFB;
     static constexpr FarPointer kIretEntry = {0xF000, 0xFF53};  // the BIOS's dummy handler
     static constexpr FarPointer kVideoEntry = {0xF000, 0xF065};
+    static constexpr FarPointer kKeyboardEntry = {0xF000, 0xE82E};
     static constexpr FarPointer kDosEntry = {0x0070, 0x0000};
     static constexpr FarPointer kDpmiEntry = {0x0070, 0x0010};
     static constexpr FarPointer kMouseEntry = {0x0070, 0x0020};

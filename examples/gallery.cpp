@@ -1,11 +1,12 @@
 // Every drawing call of gfx13 on one screen, over the default palette: all
 // 256 colours as a ramp, and each shape in a panel of its own.
-//   gallery [seconds]   shows it for 5 s (or as long as asked, or until a click)
+//   gallery [seconds]      shows it for 5 s (or as long as asked, or until a key or a click)
+//   gallery --frames N     shows it for N frames of the 70 Hz display
 #include <cstdint>
 
 #include "gfx13/gfx13.h"
 #include "mouse/mouse.h"
-#include "pause.h"
+#include "pacing.h"
 #include "platform/console.h"
 
 namespace {
@@ -86,7 +87,7 @@ void ramp() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = examples::seconds_argument(argc, argv, 5);
+    const unsigned frames = examples::frames_argument(argc, argv, 5 * examples::kFramesPerSecond);
     set_mode13();
     clear_screen(kBackground);
     pixels(panel(0));
@@ -100,7 +101,7 @@ int main(int argc, char** argv) {
     ramp();
     mouse_reset();
     mouse_show();
-    examples::pause_or_click(seconds);
+    examples::pause_for_input(frames);
     mouse_hide();
     const uint8_t centre = get_pixel(160, 180);
     set_textmode();

@@ -1,12 +1,17 @@
 // Painting with the mouse: the left button draws, the right one picks up the
 // colour under the pointer (from the strip at the bottom, or from the
-// picture), both together end the program. Each button change is reported.
-#include <chrono>
-#include <cstdint>
-#include <thread>
+// picture), both together end the program, and so does Escape. A key with a
+// character picks colour (character mod 32) of the strip. Each button change
+// and each key is reported. Mouse and keys are read once a frame, at the
+// vertical retrace.
+//   mouse_paint              paints until both buttons go down or Escape
+//   mouse_paint --frames N   ends after N frames of the 70 Hz display as well
+#include <stdint.h>
 
 #include "gfx13/gfx13.h"
+#include "keyboard/keyboard.h"
 #include "mouse/mouse.h"
+#include "pacing.h"
 #include "platform/console.h"
 
 namespace {
@@ -33,7 +38,8 @@ void stroke(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) 
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const unsigned frames = examples::frames_argument(argc, argv, 0);
     set_mode13();
     mouse_reset();
     if (!mouse_present) {
@@ -48,7 +54,17 @@ int main() {
 
     bool left = false, right = false;
     uint16_t last_x = 0, last_y = 0;
-    for (;;) {
+    for (unsigned frame = 1;; ++frame) {
+        wait_retrace();
+        if (key_waiting()) {
+            const uint16_t key = read_key();
+            console_printf("key scan %u char %u\n", KEY_SCAN(key), KEY_CHAR(key));
+            if (KEY_SCAN(key) == KEY_SCAN_ESCAPE) break;
+            if (KEY_CHAR(key) != 0) {
+                colour = uint8_t(KEY_CHAR(key) % kStripColours);
+                show_colour(colour);
+            }
+        }
         mouse_poll();
         const bool l = mouse_left != 0, r = mouse_right != 0;
         if (l && r) {
@@ -70,7 +86,10 @@ int main() {
         right = r;
         last_x = mouse_x;
         last_y = mouse_y;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (frame == frames) {
+            console_printf("%u frames: done\n", frames);
+            break;
+        }
     }
     mouse_hide();
     set_textmode();

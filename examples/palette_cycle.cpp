@@ -1,14 +1,14 @@
 // Colour cycling: the picture is drawn once, then only the palette moves.
 // Rings in colours 1 to 254 over a rainbow palette; every step rotates the
-// palette by one entry and sends it to the DAC with set_palette.
-//   palette_cycle [seconds]   runs 10 s (or as long as asked, or until a click)
-#include <chrono>
-#include <cstdint>
-#include <thread>
+// palette by one entry and sends it to the DAC with set_palette, one step a
+// frame, each at the start of the vertical retrace.
+//   palette_cycle [seconds]    runs 10 s (or as long as asked, or until a key or a click)
+//   palette_cycle --frames N   runs N frames of the 70 Hz display
+#include <stdint.h>
 
 #include "gfx13/gfx13.h"
 #include "mouse/mouse.h"
-#include "pause.h"
+#include "pacing.h"
 #include "platform/console.h"
 
 namespace {
@@ -54,23 +54,19 @@ void rings() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const double seconds = examples::seconds_argument(argc, argv, 10);
+    const unsigned frames = examples::frames_argument(argc, argv, 10 * examples::kFramesPerSecond);
     set_mode13();
     rainbow();
     set_palette();
     rings();
     mouse_reset();
     unsigned steps = 0;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    auto next = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() < end) {
+    while (steps < frames) {
+        wait_retrace();
         rotate();
         set_palette();
         ++steps;
-        next += std::chrono::microseconds(1000000 / 70);
-        std::this_thread::sleep_until(next);
-        mouse_poll();
-        if (mouse_present && (mouse_left || mouse_right)) break;
+        if (examples::key_or_click()) break;
     }
     set_textmode();
     console_printf("palette_cycle: %u palette steps\n", steps);

@@ -71,6 +71,11 @@ void set_palette(void);
 void get_palette_entry(uint8_t index);
 void get_palette(void);
 
+/* Waits for the start of the next vertical retrace (70 times a second in mode
+ * 13h): the moment to change what is shown without tearing, and the pace of
+ * an animation that runs alike on every machine. */
+void wait_retrace(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6,6 +6,7 @@
 
 /* Software interrupts. */
 #define INT_VIDEO_BIOS 0x10
+#define INT_KEYBOARD 0x16
 #define INT_DOS 0x21
 #define INT_DPMI 0x31
 #define INT_MOUSE 0x33
@@ -48,6 +49,20 @@
 #define MOUSE_GET_POSITION 0x0003
 #define MOUSE_INSTALLED 0xFFFF
 
+/* Keyboard BIOS services (AH, as AX with AL 0). */
+#define KEYBOARD_READ_KEY 0x0000
+#define KEYBOARD_KEY_WAITING 0x0100
+#define KEYBOARD_SHIFT_STATE 0x0200
+
+/* The BIOS data area: the keyboard's shift flags and its type-ahead buffer,
+ * a ring of words between two offsets, empty when head equals tail. */
+#define BIOS_DATA_SEGMENT 0x0040
+#define BDA_SHIFT_FLAGS 0x17
+#define BDA_KEYBOARD_HEAD 0x1A
+#define BDA_KEYBOARD_TAIL 0x1C
+#define BDA_KEYBOARD_BUFFER 0x1E
+#define BDA_KEYBOARD_BUFFER_END 0x3E
+
 /* CMOS of the real-time clock. */
 #define PORT_CMOS_INDEX 0x70
 #define PORT_CMOS_DATA 0x71
@@ -62,6 +77,12 @@
 #define PORT_DAC_READ_INDEX 0x3C7
 #define PORT_DAC_WRITE_INDEX 0x3C8
 #define PORT_DAC_DATA 0x3C9
+
+/* VGA input status register 1 (colour modes): bit 3 vertical retrace, bit 0
+ * display disabled (horizontal or vertical blanking). */
+#define PORT_VGA_INPUT_STATUS 0x3DA
+#define VGA_STATUS_DISPLAY_DISABLED 0x01
+#define VGA_STATUS_VERTICAL_RETRACE 0x08
 
 /* Real-mode memory. The interrupt vector table holds one far pointer
  * (offset, then segment) per interrupt from 0000:0000; a vector nobody took

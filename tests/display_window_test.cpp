@@ -267,4 +267,86 @@ TEST_F(WindowTest, AtTheEndTheWindowKeepsTheLastPictureUntilAKeyAndF11SquaresThe
     EXPECT_EQ(*status, 0);
 }
 
+// Keys typed in the window reach a program waiting in read_key as PC scan
+// codes and characters: letters with and without Shift, the grey arrows, Escape.
+TEST_F(WindowTest, KeysTypedInTheWindowReachReadKeyAsPcScanCodes) {
+    xtest::Child reader = start(GFX13_KEY_READER, {}, {"GFX13_DISPLAY=window:close"});
+    const ::Window w = xtest::find_window(display(), "gfx13: key_reader");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    pause_ms(300);
+    const auto type = [&](const std::string& what) {
+        xdotool(what);
+        pause_ms(100);
+    };
+    const std::string window = " --window " + std::to_string(w) + " ";
+    type("key" + window + "a");
+    type("key" + window + "z");
+    // Shift held down while the program reads the key and the shift state.
+    type("keydown" + window + "shift");
+    type("key" + window + "q");
+    type("keyup" + window + "shift");
+    for (const char* key : {"Up", "Down", "Left", "Right", "Return", "Escape"}) type("key" + window + key);
+    const std::optional<int> status = reader.wait(10);
+    ASSERT_TRUE(status) << "key_reader did not see Escape\n" << xtest::read_file(path("out.txt"));
+    EXPECT_EQ(*status, 0) << xtest::read_file(path("err.txt"));
+    EXPECT_EQ(xtest::read_file(path("out.txt")),
+              "key 30 97 shift 0\n"
+              "key 44 122 shift 0\n"
+              "key 16 81 shift 2\n"
+              "key 72 0 shift 0\n"
+              "key 80 0 shift 0\n"
+              "key 75 0 shift 0\n"
+              "key 77 0 shift 0\n"
+              "key 28 13 shift 0\n"
+              "key 1 27 shift 0\n"
+              "key_reader: done\n");
+}
+
+// mouse_paint reads keys as it paints: each is reported, a character picks
+// the colour shown in its swatch, Escape ends it.
+TEST_F(WindowTest, MousePaintReportsEachKeyAndACharacterPicksItsColour) {
+    xtest::Child paint = start(GFX13_MOUSE_PAINT, {}, {"GFX13_DISPLAY=window:close", "GFX13_SCREENSHOT=" + path("keys.png")});
+    const ::Window w = xtest::find_window(display(), "gfx13: mouse_paint");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    pause_ms(300);
+    for (const char* key : {"c", "Left", "e"}) {
+        xdotool("key --window " + std::to_string(w) + " " + key);
+        pause_ms(100);
+    }
+    pause_ms(200);
+    xdotool("key --window " + std::to_string(w) + " Escape");
+    const std::optional<int> status = paint.wait(10);
+    ASSERT_TRUE(status) << "mouse_paint did not end on Escape";
+    EXPECT_EQ(*status, 0) << xtest::read_file(path("err.txt"));
+    EXPECT_EQ(xtest::read_file(path("out.txt")),
+              "key scan 46 char 99\nkey scan 75 char 0\nkey scan 18 char 101\nkey scan 1 char 27\nmouse_paint: bye\n");
+    const DecodedPng end = read_png(path("keys.png"));
+    ASSERT_TRUE(end.ok) << xtest::read_file(path("err.txt"));
+    EXPECT_EQ(end.indices[5 * 320 + 305], 'e' % 32) << "the swatch shows the colour the last character picked";
+}
+
+// A program that only draws and waits for the retrace is seen live: the band
+// it moves shows in the window while it runs.
+TEST_F(WindowTest, AProgramThatOnlyDrawsAndWaitsForRetraceShowsInTheWindow) {
+    xtest::Child animation = start(GFX13_RETRACE_ANIMATION, {"700"}, {"GFX13_DISPLAY=window:close"});
+    const ::Window w = xtest::find_window(display(), "gfx13: retrace_animation");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    std::vector<int> band_rows;
+    for (int shot = 0; shot < 3; ++shot) {
+        pause_ms(500);
+        const std::optional<xtest::Capture> c = xtest::capture(display(), w, path("band.xwd"));
+        ASSERT_TRUE(c);
+        int first_lit = -1;
+        for (int y = 0; y < c->height && first_lit < 0; ++y)
+            if (c->pixels[size_t(y) * c->width + c->width / 2] != 0) first_lit = y;
+        band_rows.push_back(first_lit);
+    }
+    EXPECT_TRUE(animation.running()) << "the captures were meant to be taken while it ran";
+    for (int row : band_rows) EXPECT_GE(row, 0) << "the window showed a black frame";
+    EXPECT_TRUE(band_rows[0] != band_rows[1] || band_rows[1] != band_rows[2]) << "the band did not move";
+    const std::optional<int> status = animation.wait(20);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(*status, 0);
+}
+
 }  // namespace

@@ -1,0 +1,47 @@
+/* The keyboard BIOS (interrupt 16h): keys as the BIOS hands them over from
+ * its type-ahead buffer, and the shift keys held. */
+#ifndef GFX13_KEYBOARD_H
+#define GFX13_KEYBOARD_H
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* A key: the scan code in the high byte, the character in the low byte (0 for
+ * a key that types none: arrows, function keys, Alt with a key). */
+#define KEY_SCAN(key) ((uint8_t)((key) >> 8))
+#define KEY_CHAR(key) ((uint8_t)((key) & 0xFF))
+
+/* Scan codes of keys without a character of their own. */
+#define KEY_SCAN_ESCAPE 0x01
+#define KEY_SCAN_ENTER 0x1C
+#define KEY_SCAN_SPACE 0x39
+#define KEY_SCAN_F1 0x3B
+#define KEY_SCAN_UP 0x48
+#define KEY_SCAN_LEFT 0x4B
+#define KEY_SCAN_RIGHT 0x4D
+#define KEY_SCAN_DOWN 0x50
+
+/* Bits of shift_state(). */
+#define KEY_RIGHT_SHIFT 0x01
+#define KEY_LEFT_SHIFT 0x02
+#define KEY_CTRL 0x04
+#define KEY_ALT 0x08
+#define KEY_SCROLL_LOCK 0x10
+#define KEY_NUM_LOCK 0x20
+#define KEY_CAPS_LOCK 0x40
+#define KEY_INSERT 0x80
+
+/* 1 if a key waits to be read, else 0; the key stays in the buffer. */
+uint8_t key_waiting(void);
+/* The next key, taken out of the buffer; waits for one if none is there
+ * (int 16h function 00h). */
+uint16_t read_key(void);
+/* The shift keys and locks as the BIOS holds them (int 16h function 02h). */
+uint8_t shift_state(void);
+
+#ifdef __cplusplus
+}
+#endif
+#endif
