@@ -68,13 +68,16 @@ function showFrames(ci) {
     scaler(latest, bytesPerPixel, image.data);
     context.putImageData(image, 0, 0);
   };
-  ci.events().onFrameSize((width, height) => {
+  // The frame's size on the canvas, for a reader of the page (and its tests).
+  const setSize = (width, height) => {
     size = { width, height };
     scaler = null;
-  });
+    canvas.dataset.frame = `${width}x${height}`;
+  };
+  ci.events().onFrameSize(setSize);
   ci.events().onFrame((rgb, rgba) => {
     latest = rgb ?? rgba;
-    if (!size) size = { width: ci.width(), height: ci.height() };
+    if (!size) setSize(ci.width(), ci.height());
     if (!pending) {
       pending = true;
       requestAnimationFrame(draw);
@@ -121,7 +124,6 @@ function passInput(ci, frameSize) {
 }
 
 async function run(name, params) {
-  checkProgramName(name);
   const args = params.get("args") ?? "";
   const cycles = whole(params, "cycles", DEFAULT_CYCLES);
   const memsize = whole(params, "memsize", DEFAULT_MEMSIZE);
@@ -171,6 +173,7 @@ async function main() {
     return;
   }
   try {
+    checkProgramName(wanted);
     if (!names.includes(wanted)) throw new RunError(`No program named "${wanted}" on this page: choose one from the list.`);
     await run(wanted, params);
   } catch (e) {
