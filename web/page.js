@@ -127,7 +127,6 @@ async function run(name, params) {
   const args = params.get("args") ?? "";
   const cycles = whole(params, "cycles", DEFAULT_CYCLES);
   const memsize = whole(params, "memsize", DEFAULT_MEMSIZE);
-  const limitSeconds = whole(params, "limit", 0);
   $("title").textContent = args ? `${name} ${args}` : name;
   document.title = `${name} · gfx13 in the browser`;
   setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
@@ -145,7 +144,8 @@ async function run(name, params) {
   passInput(ci, showFrames(ci));
   canvas.focus();
   setState("running", `${name} is running (emulator ready after ${Math.round(performance.now() - started)} ms)`);
-  const status = await waitForExit(ci, { limitMs: limitSeconds * 1000 });
+  // As long as the program runs: a person may be using it.
+  const status = await waitForExit(ci);
   shown.textContent = consoleText.text;
   await withTimeout(ci.exit(), 10000, "stopping the emulator").catch(() => {});
   if (status === 0) {
