@@ -15,7 +15,13 @@ const TYPES = {
 export function serve(site, port = 0) {
   const root = normalize(site + sep);
   const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    let path;
+    try {
+      path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
+    } catch {
+      response.writeHead(400, { "Content-Type": "text/plain" }).end("malformed address\n");
+      return;
+    }
     const file = normalize(join(root, path.endsWith("/") ? path + "index.html" : path));
     let found = false;
     try {

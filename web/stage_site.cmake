@@ -8,10 +8,10 @@ file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE}/programs ${SITE}/emulators)
 file(COPY ${WEB}/index.html ${WEB}/page.css ${WEB}/page.js ${WEB}/dos_session.js ${WEB}/picture_scaling.js
           ${WEB}/key_codes.js ${LICENSE_FILE} DESTINATION ${SITE})
-# The DOSBox backend and the package's licence; the DOSBox-X backend and the
-# debugging symbols stay out.
-file(COPY ${EMULATORS}/dist/emulators.js ${EMULATORS}/dist/wdosbox.js ${EMULATORS}/dist/wdosbox.wasm
-          ${EMULATORS}/dist/wlibzip.js ${EMULATORS}/dist/wlibzip.wasm ${EMULATORS}/LICENSE ${EMULATORS}/package.json
+# The DOSBox backend and the package's licence. The DOSBox-X backend, the zip
+# library (the page hands the emulator loose files, not a zipped bundle) and
+# the debugging symbols stay out.
+file(COPY ${EMULATORS}/dist/emulators.js ${EMULATORS}/dist/wdosbox.js ${EMULATORS}/dist/wdosbox.wasm ${EMULATORS}/LICENSE
      DESTINATION ${SITE}/emulators)
 
 set(programs "")

@@ -24,10 +24,17 @@ export async function openPage({ site, modules, query = "", width = 1280, height
   await page.setViewport({ width, height });
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
+  // Everything the page loads must come from the site itself.
+  const elsewhere = [];
+  page.on("request", (request) => {
+    const url = request.url();
+    if (!url.startsWith(server.url) && !/^(data|blob):/.test(url)) elsewhere.push(url);
+  });
   await page.goto(server.url + "index.html" + query, { waitUntil: "load", timeout: 30000 });
   return {
     page,
     errors,
+    elsewhere,
     // Waits for one of the page's states; the page names it on <body data-state>.
     async state(wanted, timeout = 30000) {
       await page.waitForFunction((w) => w.includes(document.body.dataset.state), { timeout, polling: 100 }, wanted);

@@ -58,6 +58,7 @@ test("the gallery in the page's canvas is the host build's screenshot of it", as
     await session.page.screenshot({ path: join(work, "page.png") });
     assert.deepEqual(found.slice(0, 10), [], `${found.length} pixels differ`);
     assert.deepEqual(session.errors, [], "script errors in the page");
+    assert.deepEqual(session.elsewhere, [], "loaded from outside the site");
   } finally {
     await session.close();
   }

@@ -44,6 +44,7 @@ test("a click and a key in the canvas reach the paint example", async () => {
     assert.ok(lines.includes("key scan 30 char 97"), end.console);
     assert.ok(lines.includes("key scan 1 char 27"), end.console);
     assert.equal(lines.at(-2), "mouse_paint: bye");
+    assert.deepEqual(session.elsewhere, [], "loaded from outside the site");
   } finally {
     await session.close();
   }
