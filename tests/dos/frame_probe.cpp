@@ -5,7 +5,7 @@
 // one source: the two files must be the same bytes.
 #include <stdint.h>
 
-#include "dump_file.h"
+#include "frame_dump.h"
 #include "gfx13/gfx13.h"
 #include "platform/pc_constants.h"
 #include "platform/target.h"
@@ -52,22 +52,6 @@ void set_colours() {
     for (uint8_t component = 1; component <= 3; ++component) platform::port_out(PORT_DAC_DATA, component);
 }
 
-bool dump(const char* name) {
-    if (!dump_open(name)) return false;
-    uint8_t row[SCREEN_WIDTH];
-    for (uint16_t y = 0; y < SCREEN_HEIGHT; ++y) {
-        for (uint16_t x = 0; x < SCREEN_WIDTH; ++x) row[x] = get_pixel(x, y);
-        dump_write(row, sizeof row);
-    }
-    uint8_t dac[3 * 64];
-    platform::port_out(PORT_DAC_READ_INDEX, 0);
-    for (unsigned part = 0; part < 4; ++part) {
-        for (unsigned i = 0; i < sizeof dac; ++i) dac[i] = platform::port_in(PORT_DAC_DATA);
-        dump_write(dac, sizeof dac);
-    }
-    return dump_close();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,7 +59,7 @@ int main(int argc, char** argv) {
     set_mode13();
     draw();
     set_colours();
-    const bool written = dump(argv[1]);
+    const bool written = dump_frame_and_dac(argv[1]);
     set_textmode();
     return written ? 0 : 1;
 }

@@ -1,0 +1,33 @@
+# The examples whose final frames the host and DOS builds must agree on: each
+# runs a fixed number of frames, with the keys it is typed (BIOS words, "-" for
+# none). "/" separates the items of a field. Read by tests/dos and by the host
+# twins in host_probe.
+#                          example        DOS name     arguments     keys
+set(GFX13_FINAL_FRAME_RUNS gallery        FFGALL.COM   --frames/10   -
+                           palette_cycle  FFPALC.COM   --frames/40   -
+                           mouse_paint    FFPAINT.COM  --frames/20   0x2E63/0x4BE0/0x1265)
+
+# gfx13_final_frame_twin(<target name> <example> <keys> <interrupt form>): the
+# example's own source with the hook that types its keys and writes FRAME.BIN.
+function(gfx13_final_frame_twin twin example keys dump_file)
+  get_target_property(libraries ${example} LINK_LIBRARIES)
+  set(key_list "")
+  if(NOT keys STREQUAL "-")
+    string(REPLACE "/" "," key_list ",${keys}")
+  endif()
+  set(target_library ${libraries})
+  list(FILTER target_library INCLUDE REGEX "^gfx13::")
+  string(REPLACE "gfx13::" "" key "${target_library}")
+  set(store_key_form_pm32 pm32)
+  set(store_key_form_large real_mode)
+  set(store_key_form_small real_mode)
+  set(store_key_form_int int)
+  set(here ${GFX13_SOURCE_DIR}/tests/dos)
+  add_executable(${twin} ${GFX13_SOURCE_DIR}/examples/${example}.cpp ${here}/final_frame_hook.cpp ${here}/frame_dump.cpp
+                 ${here}/store_key_${store_key_form_${key}}.cpp ${here}/${dump_file})
+  target_include_directories(${twin} PRIVATE ${here})
+  target_compile_definitions(${twin} PRIVATE "GFX13_FINAL_FRAME_KEYS=${key_list}")
+  target_link_libraries(${twin} PRIVATE ${libraries})
+  target_link_options(${twin} PRIVATE -Wl,--wrap=set_textmode -Wl,--wrap=set_mode13)
+  set_target_properties(${twin} PROPERTIES GFX13_TARGET_KEY ${key})
+endfunction()
