@@ -121,16 +121,15 @@ async function rootFiles(ci) {
 }
 
 // The exit status once the program has ended. `limitMs` bounds the wait
-// (0: as long as the program runs, for programs a person ends); `stopped`
-// tells the loop that the run was given up.
-export async function waitForExit(ci, { limitMs = 0, pollMs = 100, stopped = () => false } = {}) {
+// (0: as long as the program runs, for programs a person ends); each look
+// at the files is bounded all the same.
+export async function waitForExit(ci, { limitMs = 0, pollMs = 100 } = {}) {
   const start = Date.now();
   for (;;) {
     for (const file of await rootFiles(ci)) {
       const match = EXIT_FILE.exec(file);
       if (match) return Number(match[1]);
     }
-    if (stopped()) throw new RunError("the run was stopped");
     if (limitMs && Date.now() - start > limitMs) {
       throw new RunError(`the program had not ended after ${limitMs / 1000} s`);
     }
