@@ -61,9 +61,10 @@ void Link::publish(Scene scene) {
     fresh_ = true;
 }
 
-std::optional<HostMouse> Link::next_mouse() {
+std::optional<HostMouse> Link::next_mouse(bool at_driver_call) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (mice_.empty()) return std::nullopt;
+    if (!at_driver_call && mice_.front().buttons != buttons_heard_) return std::nullopt;
     HostMouse m = mice_.front();
     mice_.pop_front();
     if (m.buttons == buttons_heard_)

@@ -50,9 +50,11 @@ public:
     void publish(Scene scene);
     // The mouse as the driver should hear it now. Moves are taken together, but
     // a press or release is handed over on a visit of its own, where it
-    // happened: a program polling the driver sees every click, however quickly
-    // the window passed them on. nullopt when nothing is waiting.
-    std::optional<HostMouse> next_mouse();
+    // happened, and only when `at_driver_call` (the program is calling the
+    // driver): a program polling the driver sees every click, however quickly
+    // the window passed them on and however often it enters the machine
+    // between two polls. nullopt when nothing is waiting or may be taken now.
+    std::optional<HostMouse> next_mouse(bool at_driver_call);
     // The keys typed since the last call, oldest first.
     std::vector<emu::Keystroke> take_keys();
     uint8_t shifts() const { return shifts_.load(std::memory_order_acquire); }

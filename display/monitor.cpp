@@ -38,10 +38,7 @@ void Monitor::entered() {
         std::exit(kClosedWhileRunningStatus);
     }
     const unsigned requests = link_.take_requests();
-    if (requests & Link::kMouseMoved) {
-        if (const std::optional<HostMouse> mouse = link_.next_mouse())
-            machine_.mouse.host_mouse(mouse->at.x, mouse->at.y, mouse->buttons);
-    }
+    if (requests & Link::kMouseMoved) hand_mouse_to_driver(false);
     if (requests & Link::kKeyTyped) {
         machine_.keyboard.set_shift_flags(link_.shifts());
         for (emu::Keystroke k : link_.take_keys()) machine_.keyboard.type(k);
@@ -51,6 +48,14 @@ void Monitor::entered() {
         if (!link_.try_publish(scene)) link_.ask_for_frame();
     }
 }
+
+void Monitor::hand_mouse_to_driver(bool at_driver_call) {
+    if (const std::optional<HostMouse> mouse = link_.next_mouse(at_driver_call))
+        machine_.mouse.host_mouse(mouse->at.x, mouse->at.y, mouse->buttons);
+}
+
+// A press or release waits for the program's next call of the driver.
+void Monitor::mouse_driver_called() { hand_mouse_to_driver(true); }
 
 // A program paced by the retrace may never ask the machine for anything else:
 // its frame goes to the window here, once a refresh, as a VGA would scan it.

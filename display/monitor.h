@@ -25,12 +25,14 @@ public:
     void entered() override;
     void leaving_mode13h(uint8_t new_mode) override;
     void retrace_began() override;
+    void mouse_driver_called() override;
     bool wait_for_keystroke() override;
 
     Link& link() { return link_; }
 
 private:
     void save_screenshot();
+    void hand_mouse_to_driver(bool at_driver_call);
 
     emu::Machine& machine_;
     Settings settings_;

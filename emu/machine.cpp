@@ -52,6 +52,7 @@ void Machine::interrupt(uint8_t number, Registers& r) {
         if (number == INT_VIDEO_BIOS && VideoBios::sets_mode(r) && video.mode() == VideoBios::kMode13h &&
             VideoBios::mode_asked(r) != VideoBios::kMode13h)
             observer_->leaving_mode13h(VideoBios::mode_asked(r));
+        if (number == INT_MOUSE) observer_->mouse_driver_called();
     }
     const Registers in = r;
     dispatch(number, r);

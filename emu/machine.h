@@ -30,8 +30,8 @@ public:
 
     // Power-on state: memory zeroed but for the interrupt vector table and the
     // entry points it leads to, CMOS defaults, text mode, DAC black with the
-    // pixel mask open, a mouse driver loaded, host clock, no descriptors,
-    // tracing off and the log empty.
+    // pixel mask open, a mouse driver loaded, the keyboard buffer empty and no
+    // key scripted, host clock, no descriptors, tracing off and the log empty.
     void reset();
 
     // Records ports, interrupts, console output and (unless told otherwise)

@@ -43,12 +43,16 @@ inline bool parse_seconds(const char* text, unsigned& frames) {
     return true;
 }
 
+inline bool same_text(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+
 // The run's length from the command line: "--frames N" for exactly N frames,
 // else a first argument of seconds, else `otherwise` frames.
 inline unsigned frames_argument(int argc, char** argv, unsigned otherwise) {
     unsigned frames = 0;
-    if (argc >= 3 && argv[1][0] == '-' && argv[1][1] == '-' && argv[1][2] == 'f' && parse_digits(argv[2], frames))
-        return frames;
+    if (argc >= 3 && same_text(argv[1], "--frames") && parse_digits(argv[2], frames)) return frames;
     if (argc >= 2 && parse_seconds(argv[1], frames)) return frames;
     return otherwise;
 }

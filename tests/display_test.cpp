@@ -555,4 +555,39 @@ TEST(Link, RequestsAndScenesCrossBetweenTheThreadsIntact) {
     m.attach(nullptr);
 }
 
+// A program that enters the machine often between two polls (as one waiting
+// for the retrace does, thousands of port reads a frame) still sees each
+// press and release at its own poll, where it happened.
+TEST(Link, EveryClickWaitsForAPollHoweverOftenTheProgramEntersTheMachine) {
+    emu::Machine m;
+    m.console.echo_to_host(false);
+    set_mode(m, VIDEO_SET_MODE_13H);
+    Monitor monitor(m, Settings{});
+    m.attach(&monitor);
+    Link& link = monitor.link();
+    const auto poll = [&m] {
+        emu::Registers r;
+        r.eax = MOUSE_GET_POSITION;
+        m.interrupt(INT_MOUSE, r);
+        return std::vector<uint16_t>{r.bx(), r.cx(), r.dx()};
+    };
+    const auto visits = [&m] {
+        for (int i = 0; i < 1000; ++i) m.ports.in(PORT_VGA_INPUT_STATUS);
+    };
+    link.post_mouse({{20, 30}, 0});
+    link.post_mouse({{40, 60}, 1});   // press
+    link.post_mouse({{80, 60}, 1});
+    link.post_mouse({{100, 70}, 1});
+    link.post_mouse({{100, 70}, 0});  // release
+    link.post_mouse({{200, 90}, 0});
+    visits();
+    EXPECT_EQ(m.mouse.x(), 20) << "moves before the press are heard at any visit";
+    EXPECT_EQ(poll(), (std::vector<uint16_t>{1, 40, 60})) << "the press, where it happened";
+    visits();
+    EXPECT_EQ(poll(), (std::vector<uint16_t>{0, 100, 70})) << "the release, after the moves with the button down";
+    visits();
+    EXPECT_EQ(poll(), (std::vector<uint16_t>{0, 200, 90}));
+    m.attach(nullptr);
+}
+
 }  // namespace

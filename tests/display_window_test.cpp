@@ -302,6 +302,22 @@ TEST_F(WindowTest, KeysTypedInTheWindowReachReadKeyAsPcScanCodes) {
               "key_reader: done\n");
 }
 
+// A program waiting in read_key for the window's keys still ends when the
+// window is closed, as one that draws does.
+TEST_F(WindowTest, ClosingTheWindowWhileReadKeyWaitsStopsTheProgram) {
+    xtest::Child reader = start(GFX13_KEY_READER, {}, {"GFX13_DISPLAY=window"});
+    const ::Window w = xtest::find_window(display(), "gfx13: key_reader");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    pause_ms(300);
+    EXPECT_TRUE(reader.running()) << "read_key did not wait for a key";
+    xtest::ask_to_close(server_->display(), w);
+    const std::optional<int> status = reader.wait(5);
+    ASSERT_TRUE(status) << "the program went on waiting";
+    EXPECT_EQ(*status, 2);
+    EXPECT_NE(xtest::read_file(path("err.txt")).find("the window was closed while the program was running"), std::string::npos);
+    EXPECT_EQ(xtest::read_file(path("out.txt")), "");
+}
+
 // mouse_paint reads keys as it paints: each is reported, a character picks
 // the colour shown in its swatch, Escape ends it.
 TEST_F(WindowTest, MousePaintReportsEachKeyAndACharacterPicksItsColour) {

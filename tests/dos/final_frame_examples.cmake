@@ -1,13 +1,14 @@
 # The examples whose final frames the host and DOS builds must agree on: each
 # runs a fixed number of frames, with the keys it is typed (BIOS words, "-" for
-# none). "/" separates the items of a field. Read by tests/dos and by the host
-# twins in host_probe.
-#                          example        DOS name     arguments     keys
-set(GFX13_FINAL_FRAME_RUNS gallery        FFGALL.COM   --frames/10   -
-                           palette_cycle  FFPALC.COM   --frames/40   -
-                           mouse_paint    FFPAINT.COM  --frames/20   0x2E63/0x4BE0/0x1265)
+# none; a key ends gallery and palette_cycle at once). "/" separates the items
+# of a field. Read by tests/dos and by the host twins in host_probe.
+#                          run                example        DOS name     arguments     keys
+set(GFX13_FINAL_FRAME_RUNS gallery            gallery        FFGALL.COM   --frames/10   -
+                           palette_cycle      palette_cycle  FFPALC.COM   --frames/40   -
+                           palette_cycle_key  palette_cycle  FFPALK.COM   --frames/40   0x1E61
+                           mouse_paint        mouse_paint    FFPAINT.COM  --frames/20   0x2E63/0x4BE0/0x1265)
 
-# gfx13_final_frame_twin(<target name> <example> <keys> <interrupt form>): the
+# gfx13_final_frame_twin(<target name> <example> <keys> <dump file>): the
 # example's own source with the hook that types its keys and writes FRAME.BIN.
 function(gfx13_final_frame_twin twin example keys dump_file)
   get_target_property(libraries ${example} LINK_LIBRARIES)
@@ -17,6 +18,7 @@ function(gfx13_final_frame_twin twin example keys dump_file)
   endif()
   set(target_library ${libraries})
   list(FILTER target_library INCLUDE REGEX "^gfx13::")
+  list(REMOVE_DUPLICATES target_library)
   string(REPLACE "gfx13::" "" key "${target_library}")
   set(store_key_form_pm32 pm32)
   set(store_key_form_large real_mode)
@@ -29,5 +31,4 @@ function(gfx13_final_frame_twin twin example keys dump_file)
   target_compile_definitions(${twin} PRIVATE "GFX13_FINAL_FRAME_KEYS=${key_list}")
   target_link_libraries(${twin} PRIVATE ${libraries})
   target_link_options(${twin} PRIVATE -Wl,--wrap=set_textmode -Wl,--wrap=set_mode13)
-  set_target_properties(${twin} PROPERTIES GFX13_TARGET_KEY ${key})
 endfunction()
