@@ -31,14 +31,20 @@ void Monitor::leaving_mode13h(uint8_t) {
     if (!settings_.screenshot.empty()) save_screenshot();
 }
 
-void Monitor::entered() {
-    if (link_.wanted() == 0) return;
+void Monitor::entered() { answer_requests(false); }
+
+// A press or release waits for the program's next call of the driver, and
+// that call hears one thing: the next click, or the moves up to it.
+void Monitor::mouse_driver_called() { answer_requests(true); }
+
+void Monitor::answer_requests(bool at_driver_call) {
+    if (link_.wanted() == 0 && !at_driver_call) return;
     if (link_.close_asked()) {
         report_closed_while_running();
         std::exit(kClosedWhileRunningStatus);
     }
     const unsigned requests = link_.take_requests();
-    if (requests & Link::kMouseMoved) hand_mouse_to_driver(false);
+    if (at_driver_call || (requests & Link::kMouseMoved)) hand_mouse_to_driver(at_driver_call);
     if (requests & Link::kKeyTyped) {
         machine_.keyboard.set_shift_flags(link_.shifts());
         for (emu::Keystroke k : link_.take_keys()) machine_.keyboard.type(k);
@@ -53,9 +59,6 @@ void Monitor::hand_mouse_to_driver(bool at_driver_call) {
     if (const std::optional<HostMouse> mouse = link_.next_mouse(at_driver_call))
         machine_.mouse.host_mouse(mouse->at.x, mouse->at.y, mouse->buttons);
 }
-
-// A press or release waits for the program's next call of the driver.
-void Monitor::mouse_driver_called() { hand_mouse_to_driver(true); }
 
 // A program paced by the retrace may never ask the machine for anything else:
 // its frame goes to the window here, once a refresh, as a VGA would scan it.

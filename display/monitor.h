@@ -32,6 +32,7 @@ public:
 
 private:
     void save_screenshot();
+    void answer_requests(bool at_driver_call);
     void hand_mouse_to_driver(bool at_driver_call);
 
     emu::Machine& machine_;

@@ -48,11 +48,13 @@ void Machine::attach(Observer* o) {
 
 void Machine::interrupt(uint8_t number, Registers& r) {
     if (observer_) {
-        observer_->entered();
+        if (number == INT_MOUSE)
+            observer_->mouse_driver_called();
+        else
+            observer_->entered();
         if (number == INT_VIDEO_BIOS && VideoBios::sets_mode(r) && video.mode() == VideoBios::kMode13h &&
             VideoBios::mode_asked(r) != VideoBios::kMode13h)
             observer_->leaving_mode13h(VideoBios::mode_asked(r));
-        if (number == INT_MOUSE) observer_->mouse_driver_called();
     }
     const Registers in = r;
     dispatch(number, r);

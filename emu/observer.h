@@ -20,9 +20,9 @@ public:
     // A read of the VGA input status has seen a vertical retrace begin: the
     // frame as the program drew it for this refresh.
     virtual void retrace_began() {}
-    // The program calls the mouse driver (interrupt 33h); nothing of the call
-    // has happened yet.
-    virtual void mouse_driver_called() {}
+    // The program has entered the machine to call the mouse driver (interrupt
+    // 33h), in place of entered(); nothing of the call has happened yet.
+    virtual void mouse_driver_called() { entered(); }
     // The program waits for a key and none is left: wait until one has been
     // typed into machine's keyboard (true), or false if none can come.
     virtual bool wait_for_keystroke() { return false; }

@@ -514,15 +514,25 @@ TEST(Screenshot, TheLastMode13hPictureAtTheSwitchOutOrAtTheEnd) {
 
 // ---- the two threads ---------------------------------------------------------
 
+// A machine in mode 13h with a monitor attached (no window): the program's
+// side of the link.
+class LinkTest : public ::testing::Test {
+protected:
+    LinkTest() {
+        m.console.echo_to_host(false);
+        set_mode(m, VIDEO_SET_MODE_13H);
+        m.attach(&monitor);
+    }
+    ~LinkTest() override { m.attach(nullptr); }
+
+    emu::Machine m;
+    Monitor monitor{m, Settings{}};
+    Link& link = monitor.link();
+};
+
 // The window's thread asks and takes; the program's thread answers inside the
 // machine. (Under the thread sanitizer this is the race check of the link.)
-TEST(Link, RequestsAndScenesCrossBetweenTheThreadsIntact) {
-    emu::Machine m;
-    m.console.echo_to_host(false);
-    set_mode(m, VIDEO_SET_MODE_13H);
-    Monitor monitor(m, Settings{});
-    m.attach(&monitor);
-    Link& link = monitor.link();
+TEST_F(LinkTest, RequestsAndScenesCrossBetweenTheThreadsIntact) {
     std::atomic<bool> done{false};
     std::atomic<unsigned> scenes{0};
     std::atomic<bool> intact{true};
@@ -552,26 +562,19 @@ TEST(Link, RequestsAndScenesCrossBetweenTheThreadsIntact) {
     m.ports.in(PORT_DAC_PIXEL_MASK);
     EXPECT_GE(scenes, 20u);
     EXPECT_TRUE(intact);
-    m.attach(nullptr);
 }
 
 // A program that enters the machine often between two polls (as one waiting
 // for the retrace does, thousands of port reads a frame) still sees each
 // press and release at its own poll, where it happened.
-TEST(Link, EveryClickWaitsForAPollHoweverOftenTheProgramEntersTheMachine) {
-    emu::Machine m;
-    m.console.echo_to_host(false);
-    set_mode(m, VIDEO_SET_MODE_13H);
-    Monitor monitor(m, Settings{});
-    m.attach(&monitor);
-    Link& link = monitor.link();
-    const auto poll = [&m] {
+TEST_F(LinkTest, EveryClickWaitsForAPollHoweverOftenTheProgramEntersTheMachine) {
+    const auto poll = [this] {
         emu::Registers r;
         r.eax = MOUSE_GET_POSITION;
         m.interrupt(INT_MOUSE, r);
         return std::vector<uint16_t>{r.bx(), r.cx(), r.dx()};
     };
-    const auto visits = [&m] {
+    const auto visits = [this] {
         for (int i = 0; i < 1000; ++i) m.ports.in(PORT_VGA_INPUT_STATUS);
     };
     link.post_mouse({{20, 30}, 0});
@@ -587,7 +590,6 @@ TEST(Link, EveryClickWaitsForAPollHoweverOftenTheProgramEntersTheMachine) {
     EXPECT_EQ(poll(), (std::vector<uint16_t>{0, 100, 70})) << "the release, after the moves with the button down";
     visits();
     EXPECT_EQ(poll(), (std::vector<uint16_t>{0, 200, 90}));
-    m.attach(nullptr);
 }
 
 }  // namespace

@@ -35,6 +35,10 @@ protected:
         if (!server_) GTEST_SKIP() << why_not_;
         ASSERT_FALSE(xtest::on_path("xdotool").empty()) << "xdotool is not installed (Debian package xdotool)";
         ASSERT_FALSE(xtest::on_path("xwd").empty()) << "xwd is not installed (Debian package x11-apps)";
+        // A key that ended a program on its press (its window gone before the
+        // release could reach it) stays down in the X server, and the next
+        // window would hear it pressed: every test starts with them let go.
+        xdotool("keyup space Escape");
     }
 
     static std::string path(const std::string& name) { return dir_ + "/" + name; }
