@@ -1,0 +1,155 @@
+// One DOS program run in the WebAssembly DOSBox: its configuration, the batch
+// file that runs it and records its exit status, its console text and the
+// wait for its end. Shared by the page and by the node tests, so both run a
+// program the same way.
+
+// DOS can take no more on a command line (the command tail holds 127 bytes).
+const MAX_COMMAND_LINE = 126;
+const PROGRAM_NAME = /^[A-Z0-9_-]{1,8}\.(COM|EXE)$/;
+// Characters the DOS shell would read as redirection, pipes or variables:
+// they would let an argument run a command of its own.
+const UNSAFE_ARGUMENT = /[<>|%\x00-\x1f\x7f-\uffff]/;
+// Echoed by the batch file just before the program starts and just after it
+// ends; the console text is what lies between, without DOSBox's welcome or the
+// prompt after the batch. Echoed into NUL, they reach the emulator's console
+// stream but not the DOS screen.
+const START_MARKER = "gfx13-program-starts";
+const END_MARKER = "gfx13-program-ended";
+const EXIT_FILE = /^EXIT\.([0-9]{1,3})$/;
+
+export const DEFAULT_CYCLES = 80000;
+export const DEFAULT_MEMSIZE = 16;
+
+export class RunError extends Error {}
+
+export function checkProgramName(name) {
+  if (typeof name !== "string" || !PROGRAM_NAME.test(name)) {
+    throw new RunError(`"${name}" is not a DOS program name (8.3, .COM or .EXE, upper case)`);
+  }
+  return name;
+}
+
+export function checkArguments(name, args) {
+  if (UNSAFE_ARGUMENT.test(args)) {
+    throw new RunError(`the arguments may hold only printable ASCII without < > | %: "${args}"`);
+  }
+  if (name.length + 1 + args.length > MAX_COMMAND_LINE) {
+    throw new RunError(`the command line is longer than DOS takes (${MAX_COMMAND_LINE} characters)`);
+  }
+  return args;
+}
+
+function checkWhole(value, what, low, high) {
+  if (!Number.isInteger(value) || value < low || value > high) {
+    throw new RunError(`${what} must be a whole number from ${low} to ${high}, not ${value}`);
+  }
+  return value;
+}
+
+export function dosboxConf({ cycles = DEFAULT_CYCLES, memsize = DEFAULT_MEMSIZE } = {}) {
+  checkWhole(cycles, "cycles", 100, 2000000);
+  checkWhole(memsize, "memsize", 1, 63);
+  // Fixed cycles: the emulated clocks follow emulated instructions, so a
+  // program's rates do not depend on how fast the browser runs it.
+  return [
+    "[dosbox]", `memsize=${memsize}`,
+    "[cpu]", "core=normal", `cycles=fixed ${cycles}`,
+    "[mixer]", "nosound=true",
+    "[sblaster]", "sbtype=none",
+    "[speaker]", "pcspeaker=false",
+    // Echo off first: no command of the start is echoed, and no prompt
+    // follows the batch file's end.
+    "[autoexec]", "@echo off", "mount c .", "c:", "RUN.BAT", "",
+  ].join("\n");
+}
+
+// DOS prints no exit status, but `if errorlevel N` holds for every N up to
+// it: tried from 255 down, the first that holds jumps to a line that creates
+// EXIT.N. (A redirection on an `if` line would create its file whether the
+// test held or not, so the file is made on a line of its own.)
+export function runBatch(name, args) {
+  const lines = ["@echo off", "cls", `echo ${START_MARKER}>NUL`, args ? `${name} ${args}` : name, `echo ${END_MARKER}>NUL`];
+  for (let n = 255; n >= 1; n--) lines.push(`if errorlevel ${n} goto status${n}`);
+  lines.push("goto status0");
+  for (let n = 255; n >= 0; n--) lines.push(`:status${n}`, `type nul>EXIT.${n}`, "goto end");
+  lines.push(":end", "");
+  return lines.join("\r\n");
+}
+
+// The files the emulator starts with: its configuration, the batch file and
+// the program, all in the folder mounted as C:.
+export function initialFiles({ name, bytes, args = "", cycles, memsize }) {
+  checkProgramName(name);
+  checkArguments(name, args);
+  const encoder = new TextEncoder();
+  return [
+    { dosboxConf: dosboxConf({ cycles, memsize }), jsdosConf: { version: "8" } },
+    { path: "RUN.BAT", contents: encoder.encode(runBatch(name, args)) },
+    { path: name, contents: bytes },
+  ];
+}
+
+// What the program wrote to the console (standard output and standard
+// error, in order), with DOS's CR LF as "\n".
+export class ConsoleText {
+  #raw = "";
+  add(message) {
+    this.#raw += message;
+  }
+  get text() {
+    const start = this.#raw.indexOf(START_MARKER + "\r\n");
+    if (start < 0) return "";
+    const from = start + START_MARKER.length + 2;
+    const end = this.#raw.indexOf(END_MARKER, from);
+    return this.#raw.slice(from, end < 0 ? undefined : end).replace(/\r\n/g, "\n");
+  }
+}
+
+export function withTimeout(promise, ms, what) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new RunError(`${what}: no answer after ${ms / 1000} s`)), ms);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function rootFiles(ci) {
+  const tree = await withTimeout(ci.fsTree(), 10000, "the emulator's file list");
+  return (tree.nodes || []).filter((node) => node.nodes === null).map((node) => node.name);
+}
+
+// The exit status once the program has ended. `limitMs` bounds the wait
+// (0: as long as the program runs, for programs a person ends); each look
+// at the files is bounded all the same.
+export async function waitForExit(ci, { limitMs = 0, pollMs = 100 } = {}) {
+  const start = Date.now();
+  for (;;) {
+    for (const file of await rootFiles(ci)) {
+      const match = EXIT_FILE.exec(file);
+      if (match) return Number(match[1]);
+    }
+    if (limitMs && Date.now() - start > limitMs) {
+      throw new RunError(`the program had not ended after ${limitMs / 1000} s`);
+    }
+    await sleep(pollMs);
+  }
+}
+
+// A file the program wrote in its folder. The emulator never answers a read
+// of a file that does not exist, so the list is asked first.
+export async function readProgramFile(ci, name) {
+  if (!(await rootFiles(ci)).includes(name)) throw new RunError(`the program wrote no file ${name}`);
+  return withTimeout(ci.fsReadFile(name), 10000, `reading ${name}`);
+}
+
+// Starts the program in a fresh emulator; `start` is the package's backend
+// (dosboxWorker in a page, dosboxNode in node).
+export async function startProgram(start, options, startLimitMs = 30000) {
+  const files = initialFiles(options);
+  const consoleText = new ConsoleText();
+  const ci = await withTimeout(start(files), startLimitMs, "starting the emulator");
+  ci.events().onStdout((message) => consoleText.add(message));
+  return { ci, consoleText };
+}

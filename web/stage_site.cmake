@@ -1,0 +1,32 @@
+# Stages the static site: the page and its scripts, the emulator's own files
+# from its npm package, and the DOS programs with the list the page offers.
+#   cmake -DSITE=<dir> -DWEB=<web source dir> -DEMULATORS=<node_modules/emulators>
+#         -DLICENSE_FILE=<LICENSE> -DPROGRAM_DIRS=<dir;...> [-DEXTRA_PROGRAMS=<file;...>] -P stage_site.cmake
+# The folder is made anew each time, so a program that is no longer built is
+# no longer offered.
+file(REMOVE_RECURSE ${SITE})
+file(MAKE_DIRECTORY ${SITE}/programs ${SITE}/emulators)
+file(COPY ${WEB}/index.html ${WEB}/page.css ${WEB}/page.js ${WEB}/dos_session.js ${WEB}/picture_scaling.js
+          ${WEB}/key_codes.js ${LICENSE_FILE} DESTINATION ${SITE})
+# The DOSBox backend and the package's licence. The DOSBox-X backend, the zip
+# library (the page hands the emulator loose files, not a zipped bundle) and
+# the debugging symbols stay out.
+file(COPY ${EMULATORS}/dist/emulators.js ${EMULATORS}/dist/wdosbox.js ${EMULATORS}/dist/wdosbox.wasm ${EMULATORS}/LICENSE
+     DESTINATION ${SITE}/emulators)
+
+set(programs "")
+foreach(dir IN LISTS PROGRAM_DIRS)
+  file(GLOB found LIST_DIRECTORIES false ${dir}/*.COM ${dir}/*.EXE)
+  list(APPEND programs ${found})
+endforeach()
+list(APPEND programs ${EXTRA_PROGRAMS})
+set(names "")
+foreach(program IN LISTS programs)
+  get_filename_component(name ${program} NAME)
+  file(COPY ${program} DESTINATION ${SITE}/programs)
+  list(APPEND names "\"${name}\"")
+endforeach()
+list(SORT names)
+list(REMOVE_DUPLICATES names)
+list(JOIN names ", " names)
+file(WRITE ${SITE}/programs.json "[${names}]\n")

@@ -1,0 +1,43 @@
+// What goes wrong is shown in the page: a program the page does not offer,
+// a malformed name, arguments DOS would read as commands, and a program that
+// ends with a non-zero exit status and its message.
+//   node page_errors.mjs --site <site> --test-site <site with REFUSED.COM> --modules <node_modules>
+import assert from "node:assert/strict";
+import { test } from "node:test";
+
+import { openPage } from "./browser.mjs";
+import { options } from "./wasm_dosbox.mjs";
+
+const { site, "test-site": testSite, modules } = options();
+
+async function pageAt(where, query, states) {
+  const session = await openPage({ site: where, modules, query });
+  try {
+    return { ...(await session.state(states, 30000)), errors: session.errors };
+  } finally {
+    await session.close();
+  }
+}
+
+const refusals = [
+  { query: "?run=NOPE.COM", error: /No program named "NOPE\.COM" on this page/ },
+  { query: "?run=..%2FLICENSE", error: /is not a DOS program name/ },
+  { query: "?run=FPSPM32.COM&args=%7C%20del%20*.*", error: /arguments may hold only printable ASCII/ },
+  { query: "?run=FPSPM32.COM&cycles=lots", error: /cycles must be a whole number/ },
+];
+for (const { query, error } of refusals) {
+  test(`${query} is refused in the page`, async () => {
+    const shown = await pageAt(site, query, ["error", "ended", "failed"]);
+    assert.equal(shown.state, "error", shown.text);
+    assert.match(shown.error, error);
+    assert.deepEqual(shown.errors, []);
+  });
+}
+
+test("a program that fails shows its exit status and its message", async () => {
+  const shown = await pageAt(testSite, "?run=REFUSED.COM", ["error", "ended", "failed"]);
+  assert.equal(shown.state, "failed", shown.text);
+  assert.equal(shown.text, "REFUSED.COM ended with exit status 1");
+  assert.match(shown.error, /^REFUSED\.COM failed: exit status 1\nThis program needs an 80386 or later processor\.$/);
+  assert.equal(shown.console, "This program needs an 80386 or later processor.\n");
+});
