@@ -35,6 +35,7 @@ __asm__(".section .text.start, \"ax\"\n"
 namespace pm32 {
 
 uint32_t program_base = 0;
+uint16_t transfer_segment = 0;
 
 namespace {
 
@@ -46,6 +47,11 @@ void make_linear_selector() {
     if (r.failed) return;
     linear_selector = r.ax;
     dpmi::set_segment_limit(linear_selector, 0xFFFFFFFFu);
+}
+
+void take_transfer_buffer() {
+    const dpmi::result r = dpmi::call(DPMI_ALLOCATE_DOS_MEMORY, kTransferBytes / 16);
+    transfer_segment = r.failed ? 0 : r.ax;
 }
 
 void release_linear_selector() {
@@ -96,6 +102,7 @@ extern "C" void pm32_start() {
 
     // Before the static constructors: a global object may draw in its constructor.
     pm32::make_linear_selector();
+    pm32::take_transfer_buffer();
     for (init_function* f = __init_array_start; f != __init_array_end; ++f) (*f)();
 
     static char path[80];
