@@ -1,7 +1,7 @@
 // Conventional memory for handing data to real mode. The DPMI host loads the
 // program above 1 MB, out of real mode's reach, so what DOS or the BIOS must
 // read goes through a transfer buffer: a DOS memory block the start-up takes
-// (int 31h 0100h) before the static constructors run. The program's data
+// (int 21h AH = 48h) before the static constructors run. The program's data
 // descriptor reaches all 4 GB from its base, so the buffer is also a plain
 // pointer of the program's.
 #pragma once

@@ -49,9 +49,14 @@ void make_linear_selector() {
     dpmi::set_segment_limit(linear_selector, 0xFFFFFFFFu);
 }
 
+// Straight from DOS rather than through 0100h: the buffer lives as long as
+// the program, and the program's descriptors stay all its own.
 void take_transfer_buffer() {
-    const dpmi::result r = dpmi::call(DPMI_ALLOCATE_DOS_MEMORY, kTransferBytes / 16);
-    transfer_segment = r.failed ? 0 : r.ax;
+    rm_call_regs regs{};
+    regs.eax = DOS_ALLOCATE_MEMORY << 8;
+    regs.ebx = kTransferBytes / 16;
+    dpmi::simulate_interrupt(INT_DOS, &regs);
+    transfer_segment = (regs.flags & 1) ? 0 : uint16_t(regs.eax);
 }
 
 void release_linear_selector() {
