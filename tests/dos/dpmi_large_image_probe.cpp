@@ -70,16 +70,11 @@ bool generated_agree() {
     return true;
 }
 
-void yes_no(const char* what, bool yes) {
-    dpmi_test::print(what);
-    dpmi_test::print(yes ? ": yes\r\n" : ": no\r\n");
-}
-
 }  // namespace
 
 int main() {
-    yes_no("program above 1 MB", pm32::program_base >= 0x100000u);
-    yes_no("1 MB of static data zero, written and read back", static_block_holds());
-    yes_no("1024 generated functions agree", kGenerated == 1024 && generated_agree());
+    dpmi_test::print_yes_no("program above 1 MB", pm32::program_base >= 0x100000u);
+    dpmi_test::print_yes_no("1 MB of static data zero, written and read back", static_block_holds());
+    dpmi_test::print_yes_no("1024 generated functions agree", kGenerated == 1024 && generated_agree());
     return 0;
 }
