@@ -75,6 +75,21 @@ gfx13_pm32_probe_test(tick_clock_forward DPMICLK.COM dpmi_clock_probe.expected -
 # and its generated code (dpmi_large_image_probe.cpp) run from above 1 MB,
 # then DOS intact; the file holds at least 200 KB of image.
 gfx13_pm32_probe_test(large_image DPMIBIG.COM dpmi_large_image_probe.expected)
+# ... the same without an XMS driver, from the BIOS's extended memory.
+gfx13_pm32_probe_test(large_image_without_xms DPMIBIG.COM dpmi_large_image_probe.expected -DXMS=false)
+# With no memory above 1 MB a program refuses, with or without the driver,
+# and DOS runs on.
+set(no_extended_memory "^DPMI host: not enough memory above 1 MB for the program\n$")
+add_test(NAME dos.pm32.no_memory_above_1_mb
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=2 -DMEMSIZE=1
+          -DSTEP1=FPSPM32.COM "-DOUTPUT1=${no_extended_memory}" -DSTATUS1=1
+          -DSTEP2=${memreport_name} "-DOUTPUT2=^10 pages of 64 Kilobyte Segments\n$" -DSTATUS2=0
+          -P ${dpmi_session})
+add_test(NAME dos.pm32.no_memory_above_1_mb_without_xms
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=2 -DMEMSIZE=1 -DXMS=false
+          -DSTEP1=FPSPM32.COM "-DOUTPUT1=${no_extended_memory}" -DSTATUS1=1
+          -DSTEP2=${memreport_name} "-DOUTPUT2=^10 pages of 64 Kilobyte Segments\n$" -DSTATUS2=0
+          -P ${dpmi_session})
 add_test(NAME dos.pm32.large_image_file_size
   COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_CURRENT_BINARY_DIR}/DPMIBIG.COM -DLEAST=204800
           -P ${CMAKE_CURRENT_SOURCE_DIR}/file_at_least.cmake)
@@ -295,5 +310,6 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.linear_selector_in_static_constructor dos.pm32.fault_with_irq5_stuck
   dos.pm32.tick_clock_forward dos.pm32.every_exit_restores_the_machine
   dos.pm32.stack_overflow_reported dos.pm32.extended_memory dos.pm32.dos_memory
-  dos.pm32.large_image dos.pm32.large_image_file_size
+  dos.pm32.large_image dos.pm32.large_image_file_size dos.pm32.large_image_without_xms
+  dos.pm32.no_memory_above_1_mb dos.pm32.no_memory_above_1_mb_without_xms
   PROPERTIES LABELS dos TIMEOUT 180)
