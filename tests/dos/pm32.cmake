@@ -221,6 +221,21 @@ add_test(NAME dos.pm32.stack_overflow_reported
           -DSTEPS=${step} ${stack_steps}
           -DSTEP${step}=${memreport_name} "-DOUTPUT${step}=${dos_intact_report}" -DSTATUS${step}=0
           -P ${dpmi_session})
+# A program whose memory runs past 44 MB (memsize=63): its guard page's
+# entry lies more than 64 KB past the host, and an overflow is still reported.
+# (DOSBox checks no segment limits, so it would pass here even through a
+# reach a real 80386 faults on; the host writes the entry by linear address.)
+add_executable(dpmi_stack_probe_far ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_stack_probe.cpp)
+target_link_libraries(dpmi_stack_probe_far PRIVATE gfx13::pm32)
+target_link_options(dpmi_stack_probe_far PRIVATE -Wl,--defsym=__heap_size=50331648)
+gfx13_dos_program(dpmi_stack_probe_far NAME DPMISTKF.COM DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+add_test(NAME dos.pm32.stack_overflow_reported_far_up
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMISTKF.COM;${memreport}" -DSTEPS=3 -DMEMSIZE=63
+          -DSTEP1=DPMISTKF.COM\ 250 "-DOUTPUT1=^returned from depth 250\n$" -DSTATUS1=0
+          -DSTEP2=DPMISTKF.COM\ 300 -DSTATUS2=255
+          "-DOUTPUT2=^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at 0028:[0-9A-F]+\n$"
+          -DSTEP3=${memreport_name} "-DOUTPUT3=^1008 pages of 64 Kilobyte Segments\n$" -DSTATUS3=0
+          -P ${dpmi_session})
 
 # The start-up's promises (start_up_probe.cpp) kept by the pm32 start-up too.
 add_executable(start_up_probe_pm32 start_up_probe.cpp)
@@ -312,4 +327,5 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.stack_overflow_reported dos.pm32.extended_memory dos.pm32.dos_memory
   dos.pm32.large_image dos.pm32.large_image_file_size dos.pm32.large_image_without_xms
   dos.pm32.no_memory_above_1_mb dos.pm32.no_memory_above_1_mb_without_xms
+  dos.pm32.stack_overflow_reported_far_up
   PROPERTIES LABELS dos TIMEOUT 180)
