@@ -70,9 +70,28 @@ bool generated_agree() {
     return true;
 }
 
+// The limit of a selector as the processor reads its descriptor.
+uint32_t limit_of(uint16_t selector) {
+    uint32_t limit;
+    asm("lsl %1, %0" : "=r"(limit) : "r"(uint32_t(selector)));
+    return limit;
+}
+
+// The program's code reaches all of its memory, and its stack (expand-down:
+// the limit is its lowest offset less one) ends above the static data and
+// below where the stack pointer is: a limit past 1 MB kept whole.
+bool limits_hold() {
+    uint16_t code, stack;
+    uint32_t stack_pointer;
+    asm("movw %%cs, %w0\n\tmovw %%ss, %w1\n\tmovl %%esp, %2" : "=r"(code), "=r"(stack), "=r"(stack_pointer));
+    const uint32_t data_end = uint32_t(uintptr_t(&static_block[kStaticBytes - 1]));
+    return limit_of(code) > stack_pointer && limit_of(stack) > data_end && limit_of(stack) < stack_pointer;
+}
+
 }  // namespace
 
 int main() {
+    dpmi_test::print_yes_no("code and stack limits past 1 MB", limits_hold());
     dpmi_test::print_yes_no("program above 1 MB", pm32::program_base >= 0x100000u);
     dpmi_test::print_yes_no("1 MB of static data zero, written and read back", static_block_holds());
     dpmi_test::print_yes_no("1024 generated functions agree", kGenerated == 1024 && generated_agree());
