@@ -146,6 +146,9 @@ entry:
         int 21h
         push cs
         pop es
+        ; Before the pool is taken: a critical error's Abort while the image
+        ; is read ends the program through the host's restore too.
+        call save_machine
         call take_extended_memory
         call load_program_image
         jc refuse_releasing
@@ -181,8 +184,6 @@ entry:
         mov edx, [image_header + IMAGE_GUARD_AREA]
         mov eax, [image_linear]
         call set_up_stack_guard
-
-        call save_machine
 
         cli
         call move_master_irqs
