@@ -1,8 +1,9 @@
 # gfx13_dpmi_host_program(<executable> <program> <host>)
 #
-# The DOS program file of a pm32 executable: its linked image, as flat binary,
-# carried inside the DPMI host's stub (<host>, nasm source). One .COM file
-# that DOS starts like any other.
+# The DOS program file of a pm32 executable: the DPMI host (<host>, nasm
+# source) as an .EXE whose load module is the host alone, followed by the
+# linked image as flat binary, which the host reads into memory above 1 MB.
+# One file that DOS starts like any other, under whichever name it is given.
 find_program(GFX13_NASM nasm REQUIRED)
 
 function(gfx13_dpmi_host_program executable program host)

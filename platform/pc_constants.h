@@ -30,6 +30,7 @@
 #define DOS_CREATE_FILE 0x3C
 #define DOS_CLOSE_FILE 0x3E
 #define DOS_WRITE_HANDLE 0x40
+#define DOS_ALLOCATE_MEMORY 0x48
 #define DOS_EXIT 0x4C
 /* DOS memory blocks, in paragraphs of 16 bytes: 48h allocate (BX paragraphs,
  * the block's segment in AX), 49h free (ES), 4Ah resize (ES, BX). On error

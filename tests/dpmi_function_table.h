@@ -125,9 +125,12 @@ private:
                                                                     : "0007h: the segment does not start at A0000h\r\n");
         show("0006h selector 0000", get_base(0));
         const result own = get_base(kProgramData);
-        h.print(!own.failed && (uint32_t(own.cx) << 16 | own.dx) < 0xA0000 && (own.dx & 15) == 0
-                    ? "0006h program data: in conventional memory, on a paragraph\r\n"
-                    : "0006h program data: not in conventional memory on a paragraph\r\n");
+        // Conventional memory below the adapters (the emulated PC) or above
+        // 1 MB (the DOS host loads the image there): never the adapters' area.
+        const uint32_t own_base = uint32_t(own.cx) << 16 | own.dx;
+        h.print(!own.failed && (own_base < 0xA0000 || own_base >= 0x100000) && (own.dx & 15) == 0
+                    ? "0006h program data: on a paragraph, outside the adapters' area\r\n"
+                    : "0006h program data: not on a paragraph outside the adapters' area\r\n");
     }
 
     void freeing(uint16_t s) {

@@ -59,7 +59,11 @@ void stack_words() {
     constexpr uint8_t kVector = 0x60;
     const uint32_t entry = kVector * 4;
     const uint32_t saved = peekl(linear_selector, entry);
-    const pm32::real_address at = pm32::real_address_of(handler);
+    pm32::real_address at{0, 0};
+    if (!pm32::to_real_mode(handler, sizeof handler, at)) {
+        print("0300h with 2 stack words: no transfer buffer\r\n");
+        return;
+    }
     pokel(linear_selector, entry, uint32_t(at.segment) << 16 | at.offset);
 
     rm_call_regs regs{};

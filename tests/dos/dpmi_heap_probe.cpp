@@ -17,21 +17,16 @@ bool pattern_holds(uint32_t* words, size_t count) {
     return true;
 }
 
-void yes_no(const char* what, bool yes) {
-    dpmi_test::print(what);
-    dpmi_test::print(yes ? ": yes\r\n" : ": no\r\n");
-}
-
 }  // namespace
 
 int main() {
     auto* first = static_cast<uint32_t*>(malloc(kBytes));
-    yes_no("malloc 32 MB", first != nullptr);
+    dpmi_test::print_yes_no("malloc 32 MB", first != nullptr);
     if (first == nullptr) return 1;
-    yes_no("written and read back", pattern_holds(first, kBytes / 4));
+    dpmi_test::print_yes_no("written and read back", pattern_holds(first, kBytes / 4));
     free(first);
     auto* again = static_cast<uint32_t*>(malloc(kBytes));
-    yes_no("freed and had again", again != nullptr && pattern_holds(again, kBytes / 4));
+    dpmi_test::print_yes_no("freed and had again", again != nullptr && pattern_holds(again, kBytes / 4));
     free(again);
     return 0;
 }

@@ -80,11 +80,6 @@ uint32_t mismatches(uint32_t address, uint32_t size) {
     return wrong;
 }
 
-void yes_no(const char* what, bool yes) {
-    print(what);
-    print(yes ? ": yes\r\n" : ": no\r\n");
-}
-
 void show_error(const char* what, const block& b) {
     dpmi_test::print_carry(what, b.failed, b.error);
     print("\r\n");
@@ -94,34 +89,34 @@ void show_error(const char* what, const block& b) {
 
 int main() {
     const free_memory_information start = information();
-    yes_no("0500h largest free block at least 32 MB", start.largest_block >= 32 * kMegabyte);
-    yes_no("0500h free pages within the physical pages, which lie below 63 MB",
+    dpmi_test::print_yes_no("0500h largest free block at least 32 MB", start.largest_block >= 32 * kMegabyte);
+    dpmi_test::print_yes_no("0500h free pages within the physical pages, which lie below 63 MB",
            start.free_pages <= start.physical_pages && start.physical_pages * 4096ull <= 63ull * kMegabyte &&
                start.largest_block <= start.free_pages * 4096ull && start.paging_file_pages == 0xFFFFFFFFu);
 
     block big = allocate(32 * kMegabyte);
-    yes_no("0501h 32 MB", !big.failed && big.address >= kMegabyte);
+    dpmi_test::print_yes_no("0501h 32 MB", !big.failed && big.address >= kMegabyte);
     if (big.failed) return 1;
     fill(big.address, 32 * kMegabyte);
-    yes_no("32 MB written and read back", mismatches(big.address, 32 * kMegabyte) == 0);
-    yes_no("0502h frees it", !release(big.handle).failed);
+    dpmi_test::print_yes_no("32 MB written and read back", mismatches(big.address, 32 * kMegabyte) == 0);
+    dpmi_test::print_yes_no("0502h frees it", !release(big.handle).failed);
     big = allocate(32 * kMegabyte);
-    yes_no("0501h 32 MB again", !big.failed);
+    dpmi_test::print_yes_no("0501h 32 MB again", !big.failed);
     fill(big.address, 32 * kMegabyte);
-    yes_no("written and read back again", mismatches(big.address, 32 * kMegabyte) == 0);
+    dpmi_test::print_yes_no("written and read back again", mismatches(big.address, 32 * kMegabyte) == 0);
     release(big.handle);
 
     block grown = allocate(kMegabyte);
     fill(grown.address, kMegabyte);
     const block in_place = resize(grown.handle, 4 * kMegabyte);
-    yes_no("0503h grows a block in place, contents kept",
+    dpmi_test::print_yes_no("0503h grows a block in place, contents kept",
            !in_place.failed && in_place.address == grown.address && mismatches(in_place.address, kMegabyte) == 0);
     const block neighbour = allocate(4096);
     const block moved = resize(in_place.handle, 8 * kMegabyte);
-    yes_no("0503h moves a block hemmed in, contents kept",
+    dpmi_test::print_yes_no("0503h moves a block hemmed in, contents kept",
            !moved.failed && moved.address != in_place.address && mismatches(moved.address, kMegabyte) == 0);
     const block shrunk = resize(moved.handle, 4096);
-    yes_no("0503h shrinks it in place", !shrunk.failed && shrunk.address == moved.address);
+    dpmi_test::print_yes_no("0503h shrinks it in place", !shrunk.failed && shrunk.address == moved.address);
 
     show_error("0501h 0 bytes", allocate(0));
     show_error("0501h FFFFF000h bytes", allocate(0xFFFFF000u));
@@ -132,6 +127,6 @@ int main() {
     show_error("0502h a freed handle", release(shrunk.handle));
 
     const free_memory_information end = information();
-    yes_no("every page back", end.largest_block == start.largest_block && end.free_pages == start.free_pages);
+    dpmi_test::print_yes_no("every page back", end.largest_block == start.largest_block && end.free_pages == start.free_pages);
     return 0;
 }

@@ -39,4 +39,10 @@ inline void print_carry(const char* what, bool failed, uint16_t error) {
     if (failed) print_hex(error, 4);
 }
 
+// "<what>: yes" or "<what>: no", with the line end.
+inline void print_yes_no(const char* what, bool yes) {
+    print(what);
+    print(yes ? ": yes\r\n" : ": no\r\n");
+}
+
 }  // namespace dpmi_test

@@ -3,7 +3,7 @@
 # damaged shows up in the steps after it.
 #
 #   cmake -DFILES=<files to copy to C:\> -DSTEPS=<n> [-DCYCLES=<setting>] [-DMEMSIZE=<MB>]
-#         [-DTIMEOUT=<s>] [-DSOUND_BLASTER_IRQ=<n>] -DSTEP1=<command line> -DSTATUS1=<exit status>
+#         [-DTIMEOUT=<s>] [-DSOUND_BLASTER_IRQ=<n>] [-DXMS=false] -DSTEP1=<command line> -DSTATUS1=<exit status>
 #         [-DOUTPUT1=<regex> [-DSAME_GROUPS1=1] | -DEXPECTED1=<file>] [-DSAME_AS1=<step>] ... -P dpmi_session.cmake
 #
 # OUTPUTk is matched against the output with CR LF turned into LF; with
@@ -21,6 +21,9 @@ if(NOT TIMEOUT)
 endif()
 if(NOT SOUND_BLASTER_IRQ)
   set(SOUND_BLASTER_IRQ 7)
+endif()
+if(NOT DEFINED XMS)
+  set(XMS true)                 # false: no XMS driver, the BIOS's extended memory only
 endif()
 find_program(DOSBOX dosbox REQUIRED)
 find_program(TIMEOUT_COMMAND timeout REQUIRED)
@@ -51,7 +54,7 @@ endforeach()
 string(APPEND batch "exit\r\n")
 file(WRITE "${work}/c/RUN.BAT" "${batch}")
 file(WRITE "${work}/dosbox.conf" "[sdl]\noutput=surface\n[dosbox]\nmemsize=${MEMSIZE}\n[cpu]\ncore=normal\ncycles=${CYCLES}\n"
-  "[dos]\nems=false\n[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n"
+  "[dos]\nems=false\nxms=${XMS}\n[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n"
   "[sblaster]\nirq=${SOUND_BLASTER_IRQ}\n"
   "[autoexec]\nmount c \"${work}/c\"\nc:\nRUN.BAT\nexit\n")
 

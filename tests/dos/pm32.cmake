@@ -13,7 +13,8 @@ set(dpmi_programs   selector_probe  DPMIPROB.COM
                     stack_probe     DPMISTK.COM
                     memory_probe    DPMIMEM.COM
                     heap_probe      DPMIHEAP.COM
-                    dos_memory_probe DPMIDOSM.COM)
+                    dos_memory_probe DPMIDOSM.COM
+                    large_image_probe DPMIBIG.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   add_executable(dpmi_${program} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp)
@@ -70,6 +71,29 @@ gfx13_pm32_probe_test(tick_clock_forward DPMICLK.COM dpmi_clock_probe.expected -
 # Memory above 1 MB through 0500h-0503h with 63 MB in the machine
 # (dpmi_memory_probe.cpp) and through the heap (dpmi_heap_probe.cpp), then DOS
 # intact.
+# A program past 64 KB and past conventional memory: its 1 MB of static data
+# and its generated code (dpmi_large_image_probe.cpp) run from above 1 MB,
+# then DOS intact; the file holds at least 200 KB of image.
+gfx13_pm32_probe_test(large_image DPMIBIG.COM dpmi_large_image_probe.expected)
+# ... the same without an XMS driver, from the BIOS's extended memory.
+gfx13_pm32_probe_test(large_image_without_xms DPMIBIG.COM dpmi_large_image_probe.expected -DXMS=false)
+# With no memory above 1 MB a program refuses, with or without the driver,
+# and DOS runs on.
+set(no_extended_memory "^DPMI host: not enough memory above 1 MB for the program\n$")
+add_test(NAME dos.pm32.no_memory_above_1_mb
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=2 -DMEMSIZE=1
+          -DSTEP1=FPSPM32.COM "-DOUTPUT1=${no_extended_memory}" -DSTATUS1=1
+          -DSTEP2=${memreport_name} "-DOUTPUT2=^10 pages of 64 Kilobyte Segments\n$" -DSTATUS2=0
+          -P ${dpmi_session})
+add_test(NAME dos.pm32.no_memory_above_1_mb_without_xms
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${fpspm32};${memreport}" -DSTEPS=2 -DMEMSIZE=1 -DXMS=false
+          -DSTEP1=FPSPM32.COM "-DOUTPUT1=${no_extended_memory}" -DSTATUS1=1
+          -DSTEP2=${memreport_name} "-DOUTPUT2=^10 pages of 64 Kilobyte Segments\n$" -DSTATUS2=0
+          -P ${dpmi_session})
+add_test(NAME dos.pm32.large_image_file_size
+  COMMAND ${CMAKE_COMMAND} -DFILE=${CMAKE_CURRENT_BINARY_DIR}/DPMIBIG.COM -DLEAST=204800
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/file_at_least.cmake)
+
 add_test(NAME dos.pm32.extended_memory
   COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMIMEM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIHEAP.COM;${memreport}"
           -DSTEPS=3 -DMEMSIZE=63 -DTIMEOUT=170
@@ -172,19 +196,20 @@ add_test(NAME dos.pm32.every_exit_restores_the_machine
 # The guarded stack: recursion that fits returns; deeper, at every depth, the
 # program ends with the overflow named and exit status 255, and DOS runs on.
 # 0300h copies stack words only from inside the stack segment.
-# The same probe with a 64 KB stack, set as a client sets it.
-add_executable(dpmi_stack_probe_64k ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_stack_probe.cpp)
-target_link_libraries(dpmi_stack_probe_64k PRIVATE gfx13::pm32)
-target_link_options(dpmi_stack_probe_64k PRIVATE -Wl,--defsym=__stack_size=65536)
-gfx13_dos_program(dpmi_stack_probe_64k NAME DPMISTK6.COM DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
-set(stack_steps -DSTEP1=DPMISTK.COM\ 40 "-DOUTPUT1=^returned from depth 40\n$" -DSTATUS1=0
-                -DSTEP2=DPMISTK6.COM\ 250 "-DOUTPUT2=^returned from depth 250\n$" -DSTATUS2=0
-                -DSTEP3=DPMISTK6.COM\ 300 -DSTATUS3=255
+# The default stack is 64 KB; the same probe with a 16 KB stack, set as a
+# client sets it.
+add_executable(dpmi_stack_probe_16k ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_stack_probe.cpp)
+target_link_libraries(dpmi_stack_probe_16k PRIVATE gfx13::pm32)
+target_link_options(dpmi_stack_probe_16k PRIVATE -Wl,--defsym=__stack_size=16384)
+gfx13_dos_program(dpmi_stack_probe_16k NAME DPMISTK1.COM DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+set(stack_steps -DSTEP1=DPMISTK1.COM\ 40 "-DOUTPUT1=^returned from depth 40\n$" -DSTATUS1=0
+                -DSTEP2=DPMISTK.COM\ 250 "-DOUTPUT2=^returned from depth 250\n$" -DSTATUS2=0
+                -DSTEP3=DPMISTK.COM\ 300 -DSTATUS3=255
                 "-DOUTPUT3=^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at 0028:[0-9A-F]+\n$")
 set(step 3)
 foreach(depth 80 110 200 1000 100000)
   math(EXPR step "${step} + 1")
-  list(APPEND stack_steps "-DSTEP${step}=DPMISTK.COM ${depth}" -DSTATUS${step}=255
+  list(APPEND stack_steps "-DSTEP${step}=DPMISTK1.COM ${depth}" -DSTATUS${step}=255
        "-DOUTPUT${step}=^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at 0028:[0-9A-F]+\n$")
 endforeach()
 math(EXPR step "${step} + 1")
@@ -192,9 +217,24 @@ list(APPEND stack_steps -DSTEP${step}=DPMISTK.COM\ words -DSTATUS${step}=0
      "-DOUTPUT${step}=^0300h 16 words inside the stack segment: carry 0\n0300h 64 words past its limit: carry 1, error 8021\n$")
 math(EXPR step "${step} + 1")
 add_test(NAME dos.pm32.stack_overflow_reported
-  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMISTK.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMISTK6.COM;${memreport}"
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMISTK.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMISTK1.COM;${memreport}"
           -DSTEPS=${step} ${stack_steps}
           -DSTEP${step}=${memreport_name} "-DOUTPUT${step}=${dos_intact_report}" -DSTATUS${step}=0
+          -P ${dpmi_session})
+# A program whose memory runs past 44 MB (memsize=63): its guard page's
+# entry lies more than 64 KB past the host, and an overflow is still reported.
+# (DOSBox checks no segment limits, so it would pass here even through a
+# reach a real 80386 faults on; the host writes the entry by linear address.)
+add_executable(dpmi_stack_probe_far ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_stack_probe.cpp)
+target_link_libraries(dpmi_stack_probe_far PRIVATE gfx13::pm32)
+target_link_options(dpmi_stack_probe_far PRIVATE -Wl,--defsym=__heap_size=50331648)
+gfx13_dos_program(dpmi_stack_probe_far NAME DPMISTKF.COM DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+add_test(NAME dos.pm32.stack_overflow_reported_far_up
+  COMMAND ${CMAKE_COMMAND} "-DFILES=${CMAKE_CURRENT_BINARY_DIR}/DPMISTKF.COM;${memreport}" -DSTEPS=3 -DMEMSIZE=63
+          -DSTEP1=DPMISTKF.COM\ 250 "-DOUTPUT1=^returned from depth 250\n$" -DSTATUS1=0
+          -DSTEP2=DPMISTKF.COM\ 300 -DSTATUS2=255
+          "-DOUTPUT2=^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at 0028:[0-9A-F]+\n$"
+          -DSTEP3=${memreport_name} "-DOUTPUT3=^1008 pages of 64 Kilobyte Segments\n$" -DSTATUS3=0
           -P ${dpmi_session})
 
 # The start-up's promises (start_up_probe.cpp) kept by the pm32 start-up too.
@@ -285,4 +325,7 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.linear_selector_in_static_constructor dos.pm32.fault_with_irq5_stuck
   dos.pm32.tick_clock_forward dos.pm32.every_exit_restores_the_machine
   dos.pm32.stack_overflow_reported dos.pm32.extended_memory dos.pm32.dos_memory
+  dos.pm32.large_image dos.pm32.large_image_file_size dos.pm32.large_image_without_xms
+  dos.pm32.no_memory_above_1_mb dos.pm32.no_memory_above_1_mb_without_xms
+  dos.pm32.stack_overflow_reported_far_up
   PROPERTIES LABELS dos TIMEOUT 180)

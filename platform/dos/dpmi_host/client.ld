@@ -9,7 +9,7 @@ OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
 
-__stack_size = DEFINED(__stack_size) ? __stack_size : 16K;
+__stack_size = DEFINED(__stack_size) ? __stack_size : 64K;
 /* The heap's memory (platform/dos/pm32/heap_memory.cpp); -Wl,--defsym=__heap_size=N changes it. */
 __heap_size = DEFINED(__heap_size) ? __heap_size : 64K;
 

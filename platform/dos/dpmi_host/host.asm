@@ -1,8 +1,9 @@
 ; A minimal DPMI host for one 32-bit protected-mode program.
 ;
-; DOS starts this file as a .COM program. The program's image follows the
-; host in the same file: linked to address 0 of its own segment (client.ld),
-; it starts with a header of four dwords: a magic number, its entry offset,
+; DOS starts this file as an .EXE program (exe_header.inc) and loads only the
+; host; the program's image follows it in the same file and the host reads it
+; into memory above 1 MB (image_loader.inc). Linked to address 0 of its own
+; segment (client.ld), the image starts with a header of four dwords: a magic number, its entry offset,
 ; the size of its memory (image, zeroed data and stack; the initial ESP) and
 ; the offset of the stack's guard area (stack_guard.inc), past the zeroed data.
 ;
@@ -18,16 +19,18 @@
 
         cpu 386
         bits 16
-        org 100h
+        org 100h - 20h                  ; the .EXE header's 32 bytes, then the host at 100h
 
 %include "constants.inc"
+%include "exe_header.inc"
 
 IMAGE_MAGIC             equ 'P32I'
 IMAGE_ENTRY             equ 4
 IMAGE_MEMORY_SIZE       equ 8
 IMAGE_GUARD_AREA        equ 12
 EXIT_STATUS_REFUSED     equ 1
-COM_FILE_LIMIT          equ 0FF00h      ; what DOS loads of a .COM file
+HOST_BYTES_MOST         equ 10000h      ; the host's own offsets are 16-bit
+ENTRY_STACK_BYTES       equ 200h        ; DOS's calls before the host's own stack
 FPU_ABSENT_READING      equ 5A5Ah       ; no FPU status or control word reads so
 FPU_CONTROL_CHECKED     equ 103Fh       ; the control word's infinity control and exception masks
 FPU_CONTROL_AFTER_INIT  equ 003Fh       ; ... as FNINIT sets them
@@ -42,6 +45,7 @@ start:
 %include "extended_memory.inc"
 %include "memory_blocks.inc"
 %include "dos_memory.inc"
+%include "image_loader.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
@@ -85,30 +89,32 @@ entry:
         movzx eax, ax
         shl eax, 4
         mov [host_linear], eax
+        call open_program_file
+        jc refuse_closing
         mov dx, message_no_image
-        cmp dword [image], IMAGE_MAGIC
-        jne refuse
-        mov ecx, [image + IMAGE_MEMORY_SIZE]
+        cmp dword [image_header], IMAGE_MAGIC
+        jne refuse_closing
+        mov ecx, [image_header + IMAGE_MEMORY_SIZE]
         cmp ecx, IMAGE_FILE_SIZE
-        jb refuse
+        jb refuse_closing
         test cl, 0Fh
-        jnz refuse
-        mov ebx, [image + IMAGE_GUARD_AREA]
+        jnz refuse_closing
+        mov ebx, [image_header + IMAGE_GUARD_AREA]
         cmp ebx, IMAGE_FILE_SIZE
-        jb refuse
+        jb refuse_closing
         add ebx, GUARD_AREA_BYTES
-        jc refuse
+        jc refuse_closing
         cmp ebx, ecx
-        jae refuse
-        lea edx, [eax + image]
-        mov [image_linear], edx
-        mov ebx, edx
-        shr ebx, 4
-        mov [program_paragraph], bx
-        add edx, ecx
-        add edx, PAGE_BYTES - 1         ; the page tables follow the program
+        jae refuse_closing
+        mov bx, cs
+        mov [program_paragraph], bx     ; real mode's DS and ES: the PSP
+        mov eax, [host_linear]
+        lea edx, [eax + host_end + PAGE_BYTES - 1] ; the page tables follow the host
         and edx, -PAGE_BYTES
         mov [page_directory_linear], edx
+        mov ebx, edx
+        shr ebx, 4
+        mov [transfer_segment], bx      ; ... and are the image's way up until built
         push edx
         call find_extended_memory
         pop edx
@@ -122,7 +128,7 @@ entry:
         movzx ebx, word [PSP_MEMORY_TOP]
         cmp edx, ebx
         mov dx, message_no_memory
-        ja refuse
+        ja refuse_closing
 
         ; Off DOS's stack, which may lie inside the program's memory.
         cli
@@ -140,7 +146,13 @@ entry:
         int 21h
         push cs
         pop es
+        ; Before the pool is taken: a critical error's Abort while the image
+        ; is read ends the program through the host's restore too.
+        call save_machine
         call take_extended_memory
+        call load_program_image
+        jc refuse_releasing
+        call close_program_file
 
         mov eax, [host_linear]
         mov bx, gdt + SEL_HOST_CODE
@@ -161,7 +173,7 @@ entry:
         call set_descriptor_base
         mov bx, gdt + SEL_PROGRAM_DATA
         call set_descriptor_base
-        mov eax, [image + IMAGE_MEMORY_SIZE]
+        mov eax, [image_header + IMAGE_MEMORY_SIZE]
         dec eax
         mov bx, gdt + SEL_PROGRAM_CODE
         call set_descriptor_byte_limit
@@ -169,20 +181,28 @@ entry:
         ; (0501h) is then plain pointers of the program's.
         mov word [gdt + SEL_PROGRAM_DATA + DESC_LIMIT_LOW], 0FFFFh
         or byte [gdt + SEL_PROGRAM_DATA + DESC_FLAGS_LIMIT_HIGH], FLAG_GRANULARITY_4K | 0Fh
-        mov edx, [image + IMAGE_GUARD_AREA]
+        mov edx, [image_header + IMAGE_GUARD_AREA]
         mov eax, [image_linear]
         call set_up_stack_guard
 
-        call save_machine
-
         cli
         call move_master_irqs
-        mov eax, [image + IMAGE_MEMORY_SIZE]
+        mov eax, [image_header + IMAGE_MEMORY_SIZE]
         mov [pm_stack], eax
         mov word [pm_stack + 4], SEL_PROGRAM_STACK
         mov dword [pm_continue], start_program
         jmp to_protected_mode
 
+; DX -> message: the pool back, the file closed, then as below.
+refuse_releasing:
+        push dx
+        call release_extended_memory
+        pop dx
+refuse_closing:
+        push dx
+        call close_program_file
+        pop dx
+        jmp refuse
 ; DX (or BX) -> message. Nothing has been changed yet.
 refuse_bx:
         mov dx, bx
@@ -200,7 +220,7 @@ start_program:
         mov es, ax
         xor eax, eax
         mov edi, IMAGE_FILE_SIZE        ; zero .bss and the stack, not the guard
-        mov ecx, [image + IMAGE_GUARD_AREA]
+        mov ecx, [image_header + IMAGE_GUARD_AREA]
         sub ecx, edi
         rep stosb
         mov edi, [program_stack_limit]
@@ -210,7 +230,7 @@ start_program:
         rep stosb
         push dword FLAG_INTERRUPT | 2
         push dword SEL_PROGRAM_CODE
-        push dword [image + IMAGE_ENTRY]
+        push dword [image_header + IMAGE_ENTRY]
         mov ax, SEL_PROGRAM_DATA
         mov ds, ax
         mov es, ax
@@ -253,10 +273,17 @@ rm_stack_words          times RM_STACK_WORDS_MOST dw 0
 message_buffer          times 128 db 0
 
         align 16
+entry_stack             times ENTRY_STACK_BYTES db 0
+entry_stack_top:
+        align 16
+host_end:
+HOST_FILE_BYTES         equ host_end - $$
+
+        ; A host past its 16-bit offsets cannot work: refuse to build it.
+        times -((host_end - $$) > HOST_BYTES_MOST) db 0
+
 image:
         incbin PROGRAM_IMAGE
 image_file_end:
+IMAGE_FILE_OFFSET       equ image - $$
 IMAGE_FILE_SIZE         equ image_file_end - image
-
-        ; A .COM file larger than DOS loads cannot work: refuse to build it.
-        times -((image_file_end - $$) > COM_FILE_LIMIT - 100h) db 0

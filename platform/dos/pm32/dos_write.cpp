@@ -1,20 +1,17 @@
 // DOS write (interrupt 21h, function 40h) from protected mode, through the
-// DPMI host's 0300h: the text lies in the program's own memory, which is
-// conventional memory, so its real-mode address is handed over as it is.
+// DPMI host's 0300h: the text goes to DOS through the transfer buffer in
+// conventional memory, a buffer's worth at a time.
 #include "platform/dos/dos_write.h"
 
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/pc_constants.h"
 
-namespace {
-constexpr unsigned kLargestWrite = 0xFFF0;  // what one segment:offset reaches from any start
-}
-
 extern "C" void dos_write(uint16_t handle, const char* text, unsigned length) {
     while (length > 0) {
-        const unsigned part = length < kLargestWrite ? length : kLargestWrite;
-        const pm32::real_address at = pm32::real_address_of(text);
+        const unsigned part = length < pm32::kTransferBytes ? length : pm32::kTransferBytes;
+        pm32::real_address at;
+        if (!pm32::to_real_mode(text, part, at)) return;  // no buffer: nowhere to write from
         rm_call_regs regs{};
         regs.eax = DOS_WRITE_HANDLE << 8;
         regs.ebx = handle;

@@ -35,6 +35,7 @@ __asm__(".section .text.start, \"ax\"\n"
 namespace pm32 {
 
 uint32_t program_base = 0;
+uint16_t transfer_segment = 0;
 
 namespace {
 
@@ -46,6 +47,16 @@ void make_linear_selector() {
     if (r.failed) return;
     linear_selector = r.ax;
     dpmi::set_segment_limit(linear_selector, 0xFFFFFFFFu);
+}
+
+// Straight from DOS rather than through 0100h: the buffer lives as long as
+// the program, and the program's descriptors stay all its own.
+void take_transfer_buffer() {
+    rm_call_regs regs{};
+    regs.eax = DOS_ALLOCATE_MEMORY << 8;
+    regs.ebx = kTransferBytes / 16;
+    dpmi::simulate_interrupt(INT_DOS, &regs);
+    transfer_segment = (regs.flags & 1) ? 0 : uint16_t(regs.eax);
 }
 
 void release_linear_selector() {
@@ -96,6 +107,7 @@ extern "C" void pm32_start() {
 
     // Before the static constructors: a global object may draw in its constructor.
     pm32::make_linear_selector();
+    pm32::take_transfer_buffer();
     for (init_function* f = __init_array_start; f != __init_array_end; ++f) (*f)();
 
     static char path[80];
