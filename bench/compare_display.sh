@@ -7,10 +7,20 @@ set -euo pipefail
 bin=$1
 rounds=${GFX13_BENCH_ROUNDS:-7}
 xvfb_pid=
+# A lock naming a process that is gone (a server killed outright) holds
+# nothing: the next server on that number clears it and its socket.
+display_held() {
+  local lock=/tmp/.X$1-lock pid
+  [ -e "$lock" ] || { [ -e /tmp/.X11-unix/X$1 ]; return; }
+  pid=$(tr -dc 0-9 < "$lock")
+  [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null
+}
 if [ -z "${DISPLAY:-}" ]; then
+  display=
   for n in $(seq 90 199); do
-    [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || { display=:$n; break; }
+    display_held $n || { display=:$n; break; }
   done
+  [ -n "$display" ] || { echo "compare_display.sh: every display number from 90 to 199 is held" >&2; exit 1; }
   Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   export DISPLAY=$display

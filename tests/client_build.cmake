@@ -4,11 +4,21 @@
 # library's optimisation (and on the host the DOS program's language rules),
 # and that the program runs and prints its line. With NAME the client names
 # its DOS program so, with THROW its code throws: both must stop the build,
-# with FAILURE matching what was said.
+# with FAILURE matching what was said. With EXECUTABLE the client's program
+# takes that name instead of paint (gfx13's own program names are the
+# client's to use).
 #   cmake -DCLIENT=<dir> -DGFX13=<dir> -DWORK=<dir> [-DTOOLCHAIN=<file> -DRUNNER=<run-in-dosbox>]
-#         [-DNAME=<file name>] [-DTHROW=1] [-DFAILURE=<regex>] -P client_build.cmake
+#         [-DNAME=<file name>] [-DTHROW=1] [-DFAILURE=<regex>] [-DEXECUTABLE=<name>] -P client_build.cmake
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${CLIENT}/ DESTINATION ${WORK}/src)
+set(program paint)
+if(EXECUTABLE)
+  set(program ${EXECUTABLE})
+  file(READ ${WORK}/src/CMakeLists.txt text)
+  string(REPLACE "(paint " "(${program} " text "${text}")
+  string(REPLACE "(paint)" "(${program})" text "${text}")
+  file(WRITE ${WORK}/src/CMakeLists.txt "${text}")
+endif()
 if(NAME)
   file(READ ${WORK}/src/CMakeLists.txt text)
   string(REPLACE "gfx13_dos_program(paint)" "gfx13_dos_program(paint NAME ${NAME})" text "${text}")
@@ -73,11 +83,11 @@ foreach(flag IN LISTS required)
 endforeach()
 
 if(TOOLCHAIN)
-  execute_process(COMMAND ${RUNNER} --headless --timeout 120 ${WORK}/build/paint.com
+  execute_process(COMMAND ${RUNNER} --headless --timeout 120 ${WORK}/build/${program}.com
     RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE err)
   string(REPLACE "\r\n" "\n" printed "${printed}")
 else()
-  execute_process(COMMAND ${WORK}/build/paint RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE err)
+  execute_process(COMMAND ${WORK}/build/${program} RESULT_VARIABLE status OUTPUT_VARIABLE printed ERROR_VARIABLE err)
 endif()
 if(NOT status EQUAL 0 OR NOT printed STREQUAL "circle drawn, pixel at its top 15\n")
   message(FATAL_ERROR "the client printed (status ${status}):\n${printed}\n${err}")

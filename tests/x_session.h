@@ -3,6 +3,7 @@
 #pragma once
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -120,6 +121,17 @@ inline std::string read_file(const std::string& path) {
 // test's finding to report, not a reason for Xlib to end the test program.
 inline int note_x_error(Display*, XErrorEvent*) { return 0; }
 
+// Whether display :n belongs to a server. A lock file whose process is gone
+// (a server killed outright, as kill_now() does, leaves it and its socket
+// behind) holds nothing: the next server on that number clears both. Without
+// this, a machine's tests use up every number and then find no X server.
+inline bool display_held(int n) {
+    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+    if (!exists(lock)) return exists("/tmp/.X11-unix/X" + std::to_string(n));
+    const long pid = std::strtol(read_file(lock).c_str(), nullptr, 10);
+    return pid <= 0 || kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
 // Xvfb on the first display number nobody holds. `why_not` says what failed.
 class XServer {
 public:
@@ -130,7 +142,7 @@ public:
             return false;
         }
         for (int n = 90; n < 200; ++n) {
-            if (exists("/tmp/.X" + std::to_string(n) + "-lock") || exists("/tmp/.X11-unix/X" + std::to_string(n))) continue;
+            if (display_held(n)) continue;
             name_ = ":" + std::to_string(n);
             server_ = Child({xvfb, name_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, dir + "/xvfb.out",
                             dir + "/xvfb.err");
