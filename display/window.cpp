@@ -36,7 +36,7 @@ void present(SDL_Window* window, const Rendered& r) {
     SDL_UpdateWindowSurface(window);
 }
 
-void save_numbered(const Scene& scene, const Font* font) {
+void save_numbered(const Scene& scene, const emu::Font* font) {
     std::string name, error;
     if (save_numbered_png("", scene_picture(scene, font), name, error))
         std::fprintf(stderr, "gfx13: saved %s\n", name.c_str());
@@ -182,9 +182,9 @@ void Window::run() {
     }
     catch_x_errors_of(window);
     std::string font_error;
-    const std::optional<Font> font = load_console_font(font_error);
+    const std::optional<emu::Font> font = emu::load_console_font(font_error);
     if (!font) std::fprintf(stderr, "gfx13: the text screen stays blank: %s\n", font_error.c_str());
-    const Font* font_ptr = font ? &*font : nullptr;
+    const emu::Font* font_ptr = font ? &*font : nullptr;
     set_state(State::open);
 
     Scene scene;

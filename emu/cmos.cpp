@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 

@@ -20,7 +20,7 @@
 #include "emu/observer.h"
 #include "emu/pc_keys.h"
 #include "emu/registers.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 

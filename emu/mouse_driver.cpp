@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 // The fuzzer's own test plants a fault here (function 3 reporting the left and
 // right buttons swapped) to show that its model finds it; 0 in every real build.

@@ -1,6 +1,6 @@
 #include "emu/port_bus.h"
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 

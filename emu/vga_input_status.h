@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "emu/clock.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 

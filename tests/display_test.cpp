@@ -26,19 +26,23 @@
 #include "display/picture.h"
 #include "display/png_file.h"
 #include "display/pointer.h"
-#include "display/psf_font.h"
+#include "emu/psf_font.h"
 #include "display/render.h"
 #include "display/scaling.h"
 #include "display/settings.h"
 #include "display/text_screen.h"
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "png_reader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace display;
+using emu::Font;
+using emu::load_console_font;
+using emu::load_psf;
+using emu::parse_psf;
 using emu::DacColour;
 
 // A fresh folder per test, removed afterwards.

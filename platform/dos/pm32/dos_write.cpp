@@ -5,7 +5,7 @@
 
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 constexpr unsigned kLargestWrite = 0xFFF0;  // what one segment:offset reaches from any start
