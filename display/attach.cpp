@@ -55,7 +55,7 @@ std::string module_path() {
     return GFX13_DISPLAY_MODULE;
 }
 
-// Never closed: the monitor's threads and the libraries it started live until
+// Never closed: the session's threads and the libraries it started live until
 // the process ends.
 module_entries load_module(const std::string& path) {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
