@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "emu/machine.h"
@@ -303,6 +304,28 @@ TEST_F(DeviceTest, PortsNobodyClaimedReadFFAndIgnoreWrites) {
     EXPECT_EQ(m.ports.in(PORT_CMOS_INDEX), 0xFF) << "the CMOS index port is only written";
     m.ports.out(PORT_CMOS_INDEX, CMOS_BASE_MEMORY_LOW);
     EXPECT_EQ(m.ports.in(PORT_CMOS_DATA), m.cmos.get(CMOS_BASE_MEMORY_LOW));
+}
+
+// A bus of its own: what a device claims it answers, a port only read or only
+// written answers the other way as the open bus does, and a second claim of a
+// port is refused rather than hiding the first device.
+TEST(PortBus, RoutesEachPortToTheDeviceThatClaimedIt) {
+    emu::Trace trace;
+    emu::PortBus bus(trace);
+    uint8_t latch = 0, written_only = 0;
+    bus.claim(0x0300, [&] { return latch; }, [&](uint8_t v) { latch = v; });
+    bus.claim(0x0301, nullptr, [&](uint8_t v) { written_only = v; });
+    bus.claim(0x0302, [] { return uint8_t(0x42); }, nullptr);
+    bus.out(0x0300, 0x17);
+    bus.out(0x0301, 0x29);
+    bus.out(0x0302, 0x33);
+    EXPECT_EQ(bus.in(0x0300), 0x17);
+    EXPECT_EQ(written_only, 0x29);
+    EXPECT_EQ(bus.in(0x0301), 0xFF);
+    EXPECT_EQ(bus.in(0x0302), 0x42);
+    EXPECT_EQ(bus.in(0x0303), 0xFF);
+    EXPECT_THROW(bus.claim(0x0300, nullptr, nullptr), std::logic_error);
+    EXPECT_EQ(bus.in(0x0300), 0x17) << "the first device keeps its port";
 }
 
 TEST_F(DeviceTest, UnloadingTheMouseDriverPointsItsVectorAtTheIret) {
