@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace plain {
 

@@ -18,7 +18,7 @@ bool set(const char* name) {
     return value != nullptr && *value != '\0';
 }
 
-module_entries running;
+ModuleEntries running;
 
 void start() {
     if (!display_asked()) return;
@@ -55,11 +55,11 @@ std::string module_path() {
     return GFX13_DISPLAY_MODULE;
 }
 
-// Never closed: the monitor's threads and the libraries it started live until
+// Never closed: the session's threads and the libraries it started live until
 // the process ends.
-module_entries load_module(const std::string& path) {
+ModuleEntries load_module(const std::string& path) {
     void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    module_entries entries;
+    ModuleEntries entries;
     if (module) {
         entries.start = reinterpret_cast<void (*)()>(dlsym(module, kStartEntry));
         entries.stop = reinterpret_cast<void (*)()>(dlsym(module, kStopEntry));

@@ -16,7 +16,7 @@ bool display_asked();
 // Where the module is: beside the program, or else where the build put it.
 std::string module_path();
 
-struct module_entries {
+struct ModuleEntries {
     void (*start)() = nullptr;
     void (*stop)() = nullptr;
     bool loaded() const { return start != nullptr && stop != nullptr; }
@@ -24,6 +24,6 @@ struct module_entries {
 
 // Loads the module at `path` (never unloaded) and finds its two entries;
 // without them, both are null and one line on standard error says why.
-module_entries load_module(const std::string& path);
+ModuleEntries load_module(const std::string& path);
 
 }  // namespace display

@@ -1,7 +1,7 @@
 #include "display/picture.h"
 
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace display {
 

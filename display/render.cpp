@@ -6,12 +6,12 @@
 
 namespace display {
 
-Picture scene_picture(const Scene& scene, const Font* font) {
+Picture scene_picture(const Scene& scene, const emu::Font* font) {
     if (scene.mode == emu::VideoBios::kMode13h) return scene.frame;
     return text_picture(scene.text, scene.text_colours, font);
 }
 
-Rendered render_scene(const Scene& scene, const Font* font, Size window, Aspect aspect) {
+Rendered render_scene(const Scene& scene, const emu::Font* font, Size window, Aspect aspect) {
     const Picture picture = scene_picture(scene, font);
     std::vector<Rgb> pixels = picture.rgb();
     draw_cursor(pixels, picture.width, picture.height, scene.cursor);

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "display/picture.h"
-#include "display/psf_font.h"
+#include "emu/psf_font.h"
 #include "display/scaling.h"
 
 namespace display {
 
 // The picture of the scene without the cursor: what a screenshot saves.
-Picture scene_picture(const Scene& scene, const Font* font);
+Picture scene_picture(const Scene& scene, const emu::Font* font);
 
 struct Rendered {
     Size size;
@@ -21,6 +21,6 @@ struct Rendered {
     std::vector<uint32_t> pixels;  // XRGB, row by row
 };
 
-Rendered render_scene(const Scene& scene, const Font* font, Size window, Aspect aspect);
+Rendered render_scene(const Scene& scene, const emu::Font* font, Size window, Aspect aspect);
 
 }  // namespace display

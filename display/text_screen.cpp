@@ -34,7 +34,7 @@ std::vector<std::string> text_rows(const std::string& text) {
     return rows;
 }
 
-Picture text_picture(const std::string& text, const std::array<emu::DacColour, 256>& colours, const Font* font) {
+Picture text_picture(const std::string& text, const std::array<emu::DacColour, 256>& colours, const emu::Font* font) {
     Picture p;
     p.width = kTextColumns * 8;
     p.height = kTextRows * 16;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/picture.h"
-#include "display/psf_font.h"
+#include "emu/psf_font.h"
 
 namespace display {
 
@@ -17,6 +17,6 @@ std::vector<std::string> text_rows(const std::string& text);
 
 // The screen in the colours of attribute 07h (light grey on black): index 7
 // for a lit dot, 0 for the rest, shown through `colours` (the DAC).
-Picture text_picture(const std::string& text, const std::array<emu::DacColour, 256>& colours, const Font* font);
+Picture text_picture(const std::string& text, const std::array<emu::DacColour, 256>& colours, const emu::Font* font);
 
 }  // namespace display

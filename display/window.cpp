@@ -36,7 +36,7 @@ void present(SDL_Window* window, const Rendered& r) {
     SDL_UpdateWindowSurface(window);
 }
 
-void save_numbered(const Scene& scene, const Font* font) {
+void save_numbered(const Scene& scene, const emu::Font* font) {
     std::string name, error;
     if (save_numbered_png("", scene_picture(scene, font), name, error))
         std::fprintf(stderr, "gfx13: saved %s\n", name.c_str());
@@ -182,9 +182,9 @@ void Window::run() {
     }
     catch_x_errors_of(window);
     std::string font_error;
-    const std::optional<Font> font = load_console_font(font_error);
+    const std::optional<emu::Font> font = emu::load_console_font(font_error);
     if (!font) std::fprintf(stderr, "gfx13: the text screen stays blank: %s\n", font_error.c_str());
-    const Font* font_ptr = font ? &*font : nullptr;
+    const emu::Font* font_ptr = font ? &*font : nullptr;
     set_state(State::open);
 
     Scene scene;
@@ -195,7 +195,7 @@ void Window::run() {
     std::optional<Clock::time_point> closed_at;
     auto next_frame = Clock::now();
 
-    auto post_mouse = [&](int x, int y) { link_.post_mouse({driver_point(x, y, picture), buttons}); };
+    auto post_mouse = [&](int x, int y) { handover_.post_mouse({driver_point(x, y, picture), buttons}); };
     auto dismiss = [&] { set_state(State::dismissed); };
 
     std::string trouble;
@@ -206,19 +206,19 @@ void Window::run() {
             switch (e.type) {
             case SDL_QUIT:
                 if (!closed_at) closed_at = Clock::now();
-                link_.ask_to_close();
+                handover_.ask_to_close();
                 dismiss();
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     dirty = true;
                 break;
-            case SDL_KEYUP: link_.post_shifts(pc_shift_flags(SDL_GetModState())); break;
+            case SDL_KEYUP: handover_.post_shifts(pc_shift_flags(SDL_GetModState())); break;
             case SDL_KEYDOWN:
-                link_.post_shifts(pc_shift_flags(SDL_GetModState()));
+                handover_.post_shifts(pc_shift_flags(SDL_GetModState()));
                 if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F12 && !ended_) {
                     // The program's keys, repeats included, as a PC's typematic sends them.
-                    if (auto k = pc_keystroke(e.key.keysym.scancode, uint16_t(SDL_GetModState()))) link_.post_key(*k);
+                    if (auto k = pc_keystroke(e.key.keysym.scancode, uint16_t(SDL_GetModState()))) handover_.post_key(*k);
                     break;
                 }
                 if (e.key.repeat) break;
@@ -253,11 +253,11 @@ void Window::run() {
             std::_Exit(kClosedWhileRunningStatus);
         }
         if (now >= next_frame) {
-            if (!ended_) link_.ask_for_frame();
+            if (!ended_) handover_.ask_for_frame();
             next_frame += kFramePeriod;
             if (next_frame < now) next_frame = now + kFramePeriod;
         }
-        if (std::optional<Scene> fresh = link_.take_scene(); fresh && !(*fresh == scene)) {
+        if (std::optional<Scene> fresh = handover_.take_scene(); fresh && !(*fresh == scene)) {
             scene = std::move(*fresh);
             dirty = true;
         }

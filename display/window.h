@@ -1,7 +1,7 @@
 // The window onto the machine (SDL2). It lives on a thread of its own: it
 // scans the newest scene out at the VGA's 70 Hz, asks the program's thread for
 // the next one, and turns the host mouse, keys and the close button into
-// requests on the link. It never touches the machine itself.
+// requests through the hand-over. It never touches the machine itself.
 //
 // An X error or a lost connection to the X server ends the window and only the
 // window, with one line on standard error.
@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "display/link.h"
+#include "display/handover.h"
 
 namespace display {
 
@@ -27,7 +27,7 @@ void report_closed_while_running();
 
 class Window {
 public:
-    Window(Link& link, std::string title) : link_(link), title_(std::move(title)) {}
+    Window(Handover& handover, std::string title) : handover_(handover), title_(std::move(title)) {}
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -44,7 +44,7 @@ private:
     void set_state(State s);
     void end_thread();
 
-    Link& link_;
+    Handover& handover_;
     std::string title_;
     std::thread thread_;
     std::mutex mutex_;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "display/psf_font.h"
+#include "emu/psf_font.h"
 
 namespace emu {
 
@@ -44,7 +44,7 @@ const std::vector<std::string>& font_paths() {
 BiosFont read_font() {
     BiosFont rom{};
     std::string error;
-    const std::optional<display::Font> font = display::load_first_font(font_paths(), 8, kFontHeight, error);
+    const std::optional<Font> font = load_first_font(font_paths(), 8, kFontHeight, error);
     if (!font) {
         std::fprintf(stderr, "gfx13: the video BIOS has no font, text in mode 13h is blank: %s\n", error.c_str());
         return rom;

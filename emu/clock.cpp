@@ -3,7 +3,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 

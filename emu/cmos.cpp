@@ -2,9 +2,16 @@
 
 #include <unistd.h>
 
-#include "platform/pc_constants.h"
+#include "emu/port_bus.h"
+#include "pc/constants.h"
 
 namespace emu {
+
+// The index port is only written: a read of 70h finds the open bus.
+void Cmos::claim_ports(PortBus& bus) {
+    bus.claim(PORT_CMOS_INDEX, nullptr, [this](uint8_t v) { write_70(v); });
+    bus.claim(PORT_CMOS_DATA, [this] { return read_71(); }, [this](uint8_t v) { write_71(v); });
+}
 
 void Cmos::reset() {
     regs_ = {};

@@ -6,12 +6,16 @@
 
 namespace emu {
 
+class PortBus;
+
 class Cmos {
 public:
     static constexpr uint16_t kBaseMemoryKb = 640;
 
     Cmos() { reset(); }
     void reset();
+    // Ports 70h and 71h.
+    void claim_ports(PortBus& bus);
 
     void write_70(uint8_t value) { index_ = value & 0x7F; }  // bit 7 is the NMI mask
     uint8_t read_71() const { return regs_[index_]; }

@@ -1,6 +1,6 @@
 #include "emu/dos_memory.h"
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 

@@ -1,6 +1,6 @@
 #include "emu/dpmi.h"
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 

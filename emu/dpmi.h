@@ -10,6 +10,8 @@
 
 #include "emu/descriptors.h"
 #include "emu/registers.h"
+#include "emu/vector_table.h"
+#include "pc/constants.h"
 
 namespace emu {
 
@@ -24,6 +26,11 @@ public:
 
     explicit Dpmi(DescriptorTable& descriptors) : descriptors_(descriptors) {}
     void int_31(Registers& r);
+    // Where the DPMI host's code sits; interrupt 31h leads there.
+    static constexpr FarPointer kEntry = {0x0070, 0x0010};
+    void claim_vector(VectorTable& vectors) {
+        vectors.install(INT_DPMI, kEntry, [this](Registers& r) { int_31(r); });
+    }
 
     // 0300h's own checks: false, with the carry flag and the error code in
     // `out`, where the call is refused.

@@ -20,7 +20,8 @@
 #include "emu/observer.h"
 #include "emu/pc_keys.h"
 #include "emu/registers.h"
-#include "platform/pc_constants.h"
+#include "emu/vector_table.h"
+#include "pc/constants.h"
 
 namespace emu {
 
@@ -39,6 +40,11 @@ public:
     // Power-on: the buffer empty, no shift key held, no script.
     void reset();
     void int_16(Registers& r);
+    // Where the keyboard BIOS's code sits; interrupt 16h leads there.
+    static constexpr FarPointer kEntry = {0xF000, 0xE82E};
+    void claim_vector(VectorTable& vectors) {
+        vectors.install(INT_KEYBOARD, kEntry, [this](Registers& r) { int_16(r); });
+    }
 
     // A key typed at the keyboard: stored unless the buffer is full (false).
     bool store(uint16_t word);

@@ -1,11 +1,22 @@
 #include "emu/machine.h"
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 
 Machine::Machine() {
     console.draw_through(&video);
+    plug(clock);
+    plug(cmos);
+    plug(dac);
+    plug(input_status);
+    plug(console);
+    plug(video);
+    plug(dos);
+    plug(descriptors);
+    plug(dpmi);
+    plug(mouse);
+    plug(keyboard);
     reset();
 }
 
@@ -14,33 +25,13 @@ void Machine::reset() {
     trace.clear();
     memory.reset();
     vectors.reset();
-    clock.reset();
-    cmos.reset();
-    dac.reset();
-    input_status.reset();
-    console.reset();
-    video.reset();
-    dos.reset();
-    descriptors.reset();
-    mouse.reset();
-    keyboard.reset();
+    for (const auto& reset_device : resets_) reset_device();
     memory.update_fast_path();
 }
 
 void Machine::set_tracing(bool on, bool with_stores) {
     trace.enable(on, with_stores);
     memory.update_fast_path();
-}
-
-void Machine::dispatch(uint8_t number, Registers& r) {
-    switch (number) {
-    case INT_VIDEO_BIOS: video.int_10(r); break;
-    case INT_DOS: dos.int_21(r); break;
-    case INT_DPMI: dpmi.int_31(r); break;
-    case INT_MOUSE: mouse.int_33(r); break;
-    case INT_KEYBOARD: keyboard.int_16(r); break;
-    default: break;
-    }
 }
 
 void Machine::attach(Observer* o) {
@@ -61,7 +52,7 @@ void Machine::interrupt(uint8_t number, Registers& r) {
             observer_->leaving_mode13h(VideoBios::mode_asked(r));
     }
     const Registers in = r;
-    dispatch(number, r);
+    if (const VectorTable::Service* service = vectors.service(number)) (*service)(r);
     trace.interrupt(number, in, r);
 }
 

@@ -1,7 +1,11 @@
 // The emulated PC: one object that owns every device, the interrupt dispatch
 // and the switch for tracing. The host process has exactly one, machine().
+// A device is a member plugged in by the constructor: plugging it lets it
+// claim its ports and its interrupt vector and puts it among what reset()
+// resets, so a new device needs no edit anywhere else.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "emu/clock.h"
@@ -27,6 +31,9 @@ namespace emu {
 class Machine {
 public:
     Machine();
+    // Its devices' ports and services hold on to it.
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
 
     // Power-on state: memory zeroed but for the interrupt vector table and the
     // entry points it leads to, CMOS defaults, text mode, DAC black with the
@@ -39,8 +46,9 @@ public:
     // memory stores into trace(). Tracing stores slows every store down.
     void set_tracing(bool on, bool with_stores = true);
 
-    // A software interrupt. One with no handler returns the registers unchanged,
-    // as an IRET stub would.
+    // A software interrupt: it reaches the service its vector leads to. One
+    // whose vector leads to no service returns the registers unchanged, as an
+    // IRET stub would.
     void interrupt(uint8_t number, Registers& r);
 
     // DPMI function 0300h as the client issues it: `call` holds AX = 0300h, the
@@ -64,7 +72,7 @@ public:
     Cmos cmos;
     VgaDac dac;
     VgaInputStatus input_status{clock};
-    PortBus ports{trace, cmos, dac, input_status};
+    PortBus ports{trace};
     Console console{trace};
     VideoBios video{memory, console, dac};
     Dos dos{clock, memory};
@@ -80,8 +88,16 @@ public:
     std::vector<DacColour> display() const;
 
 private:
-    void dispatch(uint8_t number, Registers& r);
+    // Lets `device` claim what it answers and resets it with the machine, in
+    // the order plugged: a device may rely on those plugged before it.
+    template <typename Device>
+    void plug(Device& device) {
+        if constexpr (requires { device.claim_ports(ports); }) device.claim_ports(ports);
+        if constexpr (requires { device.claim_vector(vectors); }) device.claim_vector(vectors);
+        if constexpr (requires { device.reset(); }) resets_.push_back([&device] { device.reset(); });
+    }
 
+    std::vector<std::function<void()>> resets_;
     Observer* observer_ = nullptr;
 };
 

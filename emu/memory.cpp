@@ -24,7 +24,7 @@ uint8_t* map_memory() {
 
 }  // namespace
 
-void Memory::unmap::operator()(uint8_t* bytes) const { munmap(bytes, Memory::kSize); }
+void Memory::Unmapper::operator()(uint8_t* bytes) const { munmap(bytes, Memory::kSize); }
 
 Memory::Memory(Trace& trace) : trace_(trace), bytes_(map_memory()) { unwatch(); }
 

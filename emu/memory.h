@@ -51,12 +51,12 @@ private:
     void stored(uint32_t linear, unsigned width, uint32_t value);
 
     // Pages of their own, zero until first touched (see memory.cpp).
-    struct unmap {
+    struct Unmapper {
         void operator()(uint8_t* bytes) const;
     };
 
     Trace& trace_;
-    std::unique_ptr<uint8_t[], unmap> bytes_;
+    std::unique_ptr<uint8_t[], Unmapper> bytes_;
     uint32_t fast_end_ = 0;
     bool watching_ = false;
     uint32_t watch_lo_ = 0, watch_hi_ = 0;

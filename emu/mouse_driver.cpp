@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 // The fuzzer's own test plants a fault here (function 3 reporting the left and
 // right buttons swapped) to show that its model finds it; 0 in every real build.
@@ -20,11 +20,7 @@ void MouseDriver::reset() {
     reset_driver(ignored);
 }
 
-// Loading or unloading the driver takes or gives back its vector.
-void MouseDriver::set_installed(bool on) {
-    installed_ = on;
-    vectors_.set(INT_MOUSE, on ? VectorTable::kMouseEntry : VectorTable::kIretEntry);
-}
+void MouseDriver::set_installed(bool on) { vectors_.set(INT_MOUSE, on ? kEntry : VectorTable::kIretEntry); }
 
 void MouseDriver::set_position(uint16_t x, uint16_t y) {
     x_ = std::min(x, max_x_);
@@ -32,7 +28,7 @@ void MouseDriver::set_position(uint16_t x, uint16_t y) {
 }
 
 void MouseDriver::host_mouse(uint16_t x, uint16_t y, uint16_t buttons) {
-    if (!installed_) return;
+    if (!installed()) return;
     set_position(x, y);
     buttons_ = buttons;
 }
@@ -55,7 +51,6 @@ void MouseDriver::reset_driver(Registers& r) {
 }
 
 void MouseDriver::int_33(Registers& r) {
-    if (!installed_) return;
     switch (r.ax()) {
     case MOUSE_RESET: reset_driver(r); break;
     // Show stops at 0: after n hides it takes n shows to bring the cursor back.

@@ -1,13 +1,14 @@
 // Interrupt 33h, the mouse driver: reset (0), show cursor (1), hide cursor (2)
 // and position and buttons (3), with the 640 x 200 virtual screen a driver
-// uses in mode 13h. Whether a driver is loaded at all is a switch: without one
-// the interrupt 33h vector leads to an IRET and every register comes back as it
-// went in.
+// uses in mode 13h. The driver is loaded exactly while vector 33h leads to its
+// entry: unloaded, the vector leads to an IRET and every register comes back
+// as it went in.
 #pragma once
 #include <cstdint>
 
 #include "emu/registers.h"
 #include "emu/vector_table.h"
+#include "pc/constants.h"
 
 namespace emu {
 
@@ -25,10 +26,16 @@ public:
     // Power-on: a driver loaded, no button down and the state that function 0 sets.
     void reset();
     void int_33(Registers& r);
+    // Where the mouse driver's code sits; interrupt 33h leads there while it is loaded.
+    static constexpr FarPointer kEntry = {0x0070, 0x0020};
+    void claim_vector(VectorTable& vectors) {
+        vectors.install(INT_MOUSE, kEntry, [this](Registers& r) { int_33(r); });
+    }
 
     // The test's hand on the mouse and on the DOS configuration.
+    // Loading the driver points vector 33h at it, unloading at the IRET.
     void set_installed(bool on);
-    bool installed() const { return installed_; }
+    bool installed() const { return vectors_.leads_to(INT_MOUSE, kEntry); }
     void set_position(uint16_t x, uint16_t y);  // held inside the limits, as motion would be
     // Widens or narrows the range the pointer may reach, as a program could through
     // the driver's limit functions; function 0 restores the mode 13h range.
@@ -50,7 +57,6 @@ private:
     void reset_driver(Registers& r);
 
     VectorTable& vectors_;
-    bool installed_ = true;
     uint16_t x_ = kCentreX, y_ = kCentreY;
     uint16_t max_x_ = kMaxX, max_y_ = kMaxY;
     uint16_t buttons_ = 0;

@@ -1,8 +1,9 @@
-// Someone outside the machine who looks at it while a program runs: a monitor
-// or a camera. The program's own thread calls in each time it enters the
-// machine (an interrupt, a port, console output): those are the moments the
-// machine is whole and nothing else changes it, so an observer may read and
-// change devices there without racing the program's stores.
+// Someone outside the machine who looks at it while a program runs: the
+// display's session, with its window or its screenshot. The program's own
+// thread calls in each time it enters the machine (an interrupt, a port,
+// console output): those are the moments the machine is whole and nothing
+// else changes it, so an observer may read and change devices there without
+// racing the program's stores.
 #pragma once
 #include <cstdint>
 

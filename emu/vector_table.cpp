@@ -1,6 +1,6 @@
 #include "emu/vector_table.h"
 
-#include "platform/pc_constants.h"
+#include <utility>
 
 namespace emu {
 
@@ -14,15 +14,30 @@ void VectorTable::put_entry(FarPointer at, bool service) {
     }
 }
 
+void VectorTable::install(uint8_t number, FarPointer entry, Service service) {
+    installed_.push_back({number, entry, std::move(service)});
+}
+
 void VectorTable::reset() {
     put_entry(kIretEntry, false);
     for (unsigned n = 0; n < 256; ++n) set(uint8_t(n), kIretEntry);
-    const struct { uint8_t number; FarPointer entry; } services[] = {
-        {INT_VIDEO_BIOS, kVideoEntry}, {INT_KEYBOARD, kKeyboardEntry}, {INT_DOS, kDosEntry}, {INT_DPMI, kDpmiEntry}, {INT_MOUSE, kMouseEntry}};
-    for (const auto& s : services) {
+    for (const Installed& s : installed_) {
         put_entry(s.entry, true);
         set(s.number, s.entry);
     }
+}
+
+// By address, not by segment and offset: two far pointers to one byte lead to
+// the same code.
+bool VectorTable::leads_to(uint8_t number, FarPointer entry) const {
+    const FarPointer to = vector(number);
+    return Memory::linear(to.segment, to.offset) == Memory::linear(entry.segment, entry.offset);
+}
+
+const VectorTable::Service* VectorTable::service(uint8_t number) const {
+    for (const Installed& s : installed_)
+        if (leads_to(number, s.entry)) return &s.service;
+    return nullptr;
 }
 
 FarPointer VectorTable::vector(uint8_t number) const {

@@ -1,17 +1,23 @@
 // The real-mode interrupt vector table at 0000:0000: 256 far pointers, one per
-// interrupt. On reset the vectors of the services this PC has (video BIOS 10h,
-// keyboard BIOS 16h, DOS 21h, DPMI host 31h, mouse driver 33h) lead to entry points in the BIOS
-// and DOS areas of memory, and every other vector to a single IRET in the
-// BIOS, as a PC leaves a vector nobody took. A program that inspects a vector
-// before calling it (as careful DOS programs do for the mouse driver) sees
-// what it would see on such a PC.
+// interrupt. An interrupt goes where its vector leads, as on a PC: the services
+// this PC has (video BIOS 10h, keyboard BIOS 16h, DOS 21h, DPMI host 31h, mouse
+// driver 33h) are installed at entry points in the BIOS and DOS areas of
+// memory, and a vector that leads to one of them reaches that service; every
+// other vector leads to a single IRET in the BIOS, as a PC leaves a vector
+// nobody took, and an interrupt through it changes nothing. A program that
+// inspects a vector before calling it (as careful DOS programs do for the
+// mouse driver) sees what it would see on such a PC, and a driver is present
+// exactly while its vector leads to its entry.
 //
 // The services themselves are modelled above the instruction level; an entry
 // point holds STI, IRET (FBh CFh), code that is not a bare IRET.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "emu/memory.h"
+#include "emu/registers.h"
 
 namespace emu {
 
@@ -24,23 +30,40 @@ class VectorTable {
 public:
     static constexpr uint8_t kIret = 0xCF, kSti = 0xFB;
     static constexpr FarPointer kIretEntry = {0xF000, 0xFF53};  // the BIOS's dummy handler
-    static constexpr FarPointer kVideoEntry = {0xF000, 0xF065};
-    static constexpr FarPointer kKeyboardEntry = {0xF000, 0xE82E};
-    static constexpr FarPointer kDosEntry = {0x0070, 0x0000};
-    static constexpr FarPointer kDpmiEntry = {0x0070, 0x0010};
-    static constexpr FarPointer kMouseEntry = {0x0070, 0x0020};
+
+    using Service = std::function<void(Registers&)>;
 
     explicit VectorTable(Memory& memory) : memory_(memory) {}
 
-    // The power-on table: services at their entries, the mouse driver included.
+    // A service whose code sits at `entry`, with interrupt `number` leading to
+    // it from power-on. Kept through reset().
+    void install(uint8_t number, FarPointer entry, Service service);
+
+    // The power-on table: every installed service at its entry and its vector
+    // leading there, every other vector at the IRET.
     void reset();
 
     FarPointer vector(uint8_t number) const;
     void set(uint8_t number, FarPointer to);
 
+    // Whether interrupt `number` leads to the byte at `entry`, by whatever
+    // segment and offset.
+    bool leads_to(uint8_t number, FarPointer entry) const;
+
+    // The service that interrupt `number` reaches now, or nullptr where its
+    // vector leads to no service's entry.
+    const Service* service(uint8_t number) const;
+
 private:
+    struct Installed {
+        uint8_t number;
+        FarPointer entry;
+        Service service;
+    };
     void put_entry(FarPointer at, bool service);
+
     Memory& memory_;
+    std::vector<Installed> installed_;
 };
 
 }  // namespace emu

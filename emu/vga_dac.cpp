@@ -1,5 +1,8 @@
 #include "emu/vga_dac.h"
 
+#include "emu/port_bus.h"
+#include "pc/constants.h"
+
 // The fuzzer's own test plants a fault here (a flipped low bit of every
 // written component) to show that its model finds it; 0 in every real build.
 #ifndef GFX13_PLANTED_DAC_FLIP
@@ -13,6 +16,13 @@ namespace {
 std::array<uint8_t, 3> components_of(DacColour c) { return {c.red, c.green, c.blue}; }
 
 }  // namespace
+
+void VgaDac::claim_ports(PortBus& bus) {
+    bus.claim(PORT_DAC_PIXEL_MASK, [this] { return read_3c6(); }, [this](uint8_t v) { write_3c6(v); });
+    bus.claim(PORT_DAC_READ_INDEX, [this] { return read_3c7(); }, [this](uint8_t v) { write_3c7(v); });
+    bus.claim(PORT_DAC_WRITE_INDEX, [this] { return read_3c8(); }, [this](uint8_t v) { write_3c8(v); });
+    bus.claim(PORT_DAC_DATA, [this] { return read_3c9(); }, [this](uint8_t v) { write_3c9(v); });
+}
 
 void VgaDac::reset() {
     registers_ = {};

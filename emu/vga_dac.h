@@ -11,6 +11,8 @@
 
 namespace emu {
 
+class PortBus;
+
 struct DacColour {
     uint8_t red = 0, green = 0, blue = 0;  // 0 to 63 each
     bool operator==(const DacColour&) const = default;
@@ -26,6 +28,8 @@ public:
     // Power-on: every register black, the pixel mask passing all eight bits,
     // the address at 0 in write mode.
     void reset();
+    // Ports 3C6h to 3C9h.
+    void claim_ports(PortBus& bus);
 
     uint8_t read_3c6() const { return pixel_mask_; }
     void write_3c6(uint8_t value) { pixel_mask_ = value; }

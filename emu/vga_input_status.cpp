@@ -1,6 +1,21 @@
 #include "emu/vga_input_status.h"
 
+#include "emu/port_bus.h"
+
 namespace emu {
+
+// Read only: writes to 3DAh go to the feature control register, which this
+// PC does not have.
+void VgaInputStatus::claim_ports(PortBus& bus) {
+    bus.claim(
+        PORT_VGA_INPUT_STATUS,
+        [this, &bus] {
+            const uint8_t value = read_3da();
+            if (retrace_began() && bus.observer()) bus.observer()->retrace_began();
+            return value;
+        },
+        nullptr);
+}
 
 VgaInputStatus::Beam VgaInputStatus::beam_at(int64_t nanos) {
     const __int128 dots = __int128(nanos) * kDotsPerSecond / Clock::kNanosPerSecond;

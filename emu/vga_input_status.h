@@ -9,9 +9,11 @@
 #include <cstdint>
 
 #include "emu/clock.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
+
+class PortBus;
 
 class VgaInputStatus {
 public:
@@ -26,6 +28,8 @@ public:
     explicit VgaInputStatus(const Clock& clock) : clock_(clock) {}
 
     void reset() { last_retrace_frame_ = -1; }
+    // Port 3DAh; a read that sees a retrace begin tells the bus's observer.
+    void claim_ports(PortBus& bus);
 
     uint8_t read_3da();
     // True once for each frame whose retrace a read of 3DAh has seen: the

@@ -4,7 +4,7 @@
 
 #include "emu/bios_font.h"
 #include "emu/default_palettes.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace emu {
 

@@ -20,6 +20,8 @@
 #include "emu/memory.h"
 #include "emu/registers.h"
 #include "emu/vga_dac.h"
+#include "emu/vector_table.h"
+#include "pc/constants.h"
 
 namespace emu {
 
@@ -45,6 +47,11 @@ public:
         if (!font_in_rom_) load_rom_font();
     }
     void int_10(Registers& r);
+    // Where the video BIOS's code sits; interrupt 10h leads there.
+    static constexpr FarPointer kEntry = {0xF000, 0xF065};
+    void claim_vector(VectorTable& vectors) {
+        vectors.install(INT_VIDEO_BIOS, kEntry, [this](Registers& r) { int_10(r); });
+    }
     uint8_t mode() const { return mode_; }
 
     // The mode function 00h with these registers would set.

@@ -10,7 +10,7 @@
 #include "keyboard/keyboard.h"
 #include "pacing.h"
 #include "platform/console.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/tick_clock.h"
 
 namespace {

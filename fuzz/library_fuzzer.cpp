@@ -466,7 +466,7 @@ private:
             const bool on = in_.ConsumeBool();
             m().mouse.set_installed(on);
             mouse.installed = on;
-            model_.set_vector(INT_MOUSE, on ? emu::VectorTable::kMouseEntry : emu::VectorTable::kIretEntry);
+            model_.set_vector(INT_MOUSE, on ? emu::MouseDriver::kEntry : emu::VectorTable::kIretEntry);
             break;
         }
         case 1: {
@@ -484,6 +484,7 @@ private:
         default:  // a null vector, as on a machine that never had a driver
             m().vectors.set(INT_MOUSE, {0, 0});
             model_.set_vector(INT_MOUSE, {0, 0});
+            mouse.installed = false;  // the driver is there only while its vector leads to it
             break;
         }
         check("a change of the mouse");

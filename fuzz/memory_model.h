@@ -13,7 +13,7 @@
 #include "emu/vector_table.h"
 #include "emu/video_bios.h"
 #include "exact_shapes.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace fuzz {
 

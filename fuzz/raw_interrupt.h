@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 namespace fuzz {

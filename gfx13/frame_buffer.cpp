@@ -1,7 +1,7 @@
 #include "gfx13/frame_buffer.h"
 
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 extern "C" {

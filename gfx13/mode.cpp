@@ -1,6 +1,6 @@
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 extern "C" {
 

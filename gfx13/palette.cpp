@@ -1,5 +1,5 @@
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Text in mode 13h, in the video BIOS's own 8 x 8 font.
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "keyboard/keyboard.h"
 
 #include "gfx13/access/frame_access.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 extern "C" {

@@ -1,6 +1,6 @@
 #include "meminfo/memory_pages.h"
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/calendar_clock.h"
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 namespace {

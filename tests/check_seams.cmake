@@ -1,17 +1,47 @@
-# The library and the programs reach the machine only through the platform
-# layer: nothing in them includes the emulated PC, nor the display that looks at it.
+# The layers, lowest first: the PC's own numbers (pc/), the emulated PC (emu/),
+# the platform layer (platform/), the library and the programs. A layer
+# includes only itself and the layers below it; the one way up is the host
+# platform's, into the emulated PC it runs on. The library and the programs
+# reach the machine only through the platform layer: nothing in them includes
+# the emulated PC, nor the display that looks at it.
 #   cmake -DSOURCE_DIR=<repo> -P check_seams.cmake
+set(include_regex "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 set(offenders "")
-foreach(dir gfx13 mouse meminfo programs)
-  file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
+
+# check(<regex of what may not follow the include's quote> <glob>...)
+function(check forbidden)
+  file(GLOB_RECURSE files ${ARGN})
   foreach(f IN LISTS files)
-    file(STRINGS ${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](emu|platform/host|display)/")
+    file(STRINGS ${f} hits REGEX "${include_regex}(${forbidden})")
     if(hits)
       list(APPEND offenders "${f}: ${hits}")
     endif()
   endforeach()
+  set(offenders "${offenders}" PARENT_SCOPE)
+endfunction()
+function(check_folder dir forbidden)
+  check("${forbidden}" ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
+  set(offenders "${offenders}" PARENT_SCOPE)
+endfunction()
+
+set(above_platform "gfx13|mouse|keyboard|meminfo|programs|examples|display")
+check_folder(pc "(emu|platform|${above_platform})/")
+check_folder(emu "(platform|${above_platform})/")
+# The host platform alone may include emu/.
+check_folder(platform/host "(${above_platform})/")
+file(GLOB_RECURSE platform_files ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp)
+list(FILTER platform_files EXCLUDE REGEX "/platform/host/")
+if(platform_files)
+  check("(emu|${above_platform})/" ${platform_files})
+endif()
+foreach(dir gfx13 mouse keyboard meminfo programs)
+  check_folder(${dir} "(emu|platform/host|display)/")
 endforeach()
+
 if(offenders)
+  # One line each, unwrapped, so that a reader (and the check's own test) sees
+  # file and include together.
   list(JOIN offenders "\n" text)
-  message(FATAL_ERROR "the emulated PC or its display is reached past the platform layer:\n${text}")
+  message(NOTICE "${text}")
+  message(FATAL_ERROR "an include runs from a lower layer up, or past the platform layer")
 endif()

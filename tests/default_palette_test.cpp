@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 

@@ -27,14 +27,14 @@ TEST(DisplayLoading, HeadlessProgramMapsNoDisplayLibrary) {
 TEST(DisplayLoading, ModuleBesideTheProgramLoadsWithBothEntries) {
     const std::string path = display::module_path();
     EXPECT_EQ(path.substr(path.rfind('/') + 1), "gfx13_display.so");
-    const display::module_entries entries = display::load_module(path);
+    const display::ModuleEntries entries = display::load_module(path);
     EXPECT_TRUE(entries.loaded());
     EXPECT_NE(mapped_files().find("libSDL2"), std::string::npos);
 }
 
 TEST(DisplayLoading, MissingModuleIsOneLineOnStandardError) {
     testing::internal::CaptureStderr();
-    const display::module_entries entries = display::load_module("/nonexistent/gfx13_display.so");
+    const display::ModuleEntries entries = display::load_module("/nonexistent/gfx13_display.so");
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_FALSE(entries.loaded());
     EXPECT_EQ(entries.start, nullptr);

@@ -20,25 +20,29 @@
 #include "display/colour.h"
 #include "display/cursor.h"
 #include "display/escaped.h"
-#include "display/link.h"
-#include "display/monitor.h"
+#include "display/handover.h"
+#include "display/session.h"
 #include "display/numbered_name.h"
 #include "display/picture.h"
 #include "display/png_file.h"
 #include "display/pointer.h"
-#include "display/psf_font.h"
+#include "emu/psf_font.h"
 #include "display/render.h"
 #include "display/scaling.h"
 #include "display/settings.h"
 #include "display/text_screen.h"
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "png_reader.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace display;
+using emu::Font;
+using emu::load_console_font;
+using emu::load_psf;
+using emu::parse_psf;
 using emu::DacColour;
 
 // A fresh folder per test, removed afterwards.
@@ -443,9 +447,9 @@ TEST(Pointer, TheHostMouseReachesTheProgramOnlyThroughALoadedDriver) {
     for (bool installed : {true, false}) {
         emu::Machine m;
         m.mouse.set_installed(installed);
-        Monitor monitor(m, Settings{});
-        m.attach(&monitor);
-        monitor.link().post_mouse({{638, 199}, 5});
+        Session session(m, Settings{});
+        m.attach(&session);
+        session.handover().post_mouse({{638, 199}, 5});
         emu::Registers r;
         r.set_ax(MOUSE_GET_POSITION);
         const emu::Registers before = r;
@@ -468,11 +472,11 @@ TEST(Pointer, TheHostMouseReachesTheProgramOnlyThroughALoadedDriver) {
 // it happened; moves in between are taken together.
 TEST(Pointer, EveryPressAndReleaseReachesThePollsInOrder) {
     emu::Machine m;
-    Monitor monitor(m, Settings{});
-    m.attach(&monitor);
+    Session session(m, Settings{});
+    m.attach(&session);
     const HostMouse posted[] = {{{10, 10}, 0}, {{12, 10}, 0}, {{14, 10}, 1}, {{16, 10}, 0},
                                 {{18, 12}, 0}, {{20, 14}, 0}, {{22, 16}, 2}, {{24, 18}, 2}};
-    for (const HostMouse& h : posted) monitor.link().post_mouse(h);
+    for (const HostMouse& h : posted) session.handover().post_mouse(h);
     struct Poll { uint16_t x, y, buttons; };
     const Poll expected[] = {{12, 10, 0}, {14, 10, 1}, {16, 10, 0}, {20, 14, 0}, {22, 16, 2}, {24, 18, 2}, {24, 18, 2}};
     for (const Poll& e : expected) {
@@ -671,11 +675,11 @@ Settings shot_settings(const std::string& path) {
     return s;
 }
 
-// The monitor attached to a quiet machine, as the start-up attaches it.
-bool watch_for_the_shot(emu::Machine& m, Monitor& monitor) {
+// The session attached to a quiet machine, as the start-up attaches it.
+bool watch_for_the_shot(emu::Machine& m, Session& session) {
     m.console.echo_to_host(false);
-    if (!monitor.start("test")) return false;
-    m.attach(&monitor);
+    if (!session.start("test")) return false;
+    m.attach(&session);
     return true;
 }
 
@@ -684,8 +688,8 @@ TEST(Screenshot, TheLastMode13hPictureAtTheSwitchOutOrAtTheEnd) {
     for (bool ends_in_mode13h : {false, true}) {
         const std::string path = dir / (ends_in_mode13h ? "end.png" : "switch.png");
         emu::Machine m;
-        Monitor monitor(m, shot_settings(path));
-        ASSERT_TRUE(watch_for_the_shot(m, monitor));
+        Session session(m, shot_settings(path));
+        ASSERT_TRUE(watch_for_the_shot(m, session));
         set_mode(m, VIDEO_SET_MODE_13H);
         frame_of(m)[5] = 40;
         set_mode(m, VIDEO_SET_MODE_13H);  // mode 13h again: not a switch out
@@ -698,7 +702,7 @@ TEST(Screenshot, TheLastMode13hPictureAtTheSwitchOutOrAtTheEnd) {
             set_mode(m, VIDEO_SET_MODE_TEXT);  // text again: the shot stays
             EXPECT_FALSE(fs::exists(path));  // written once, at the end
         }
-        monitor.finish();
+        session.finish();
         const DecodedPng d = read_png(path);
         ASSERT_TRUE(d.ok) << path;
         EXPECT_EQ(d.indices, expected.indices);
@@ -713,8 +717,8 @@ TEST(Screenshot, OfManySwitchesOutTheLastOneIsWrittenOnce) {
     TempDir dir;
     const std::string path = dir / "shot.png";
     emu::Machine m;
-    Monitor monitor(m, shot_settings(path));
-    ASSERT_TRUE(watch_for_the_shot(m, monitor));
+    Session session(m, shot_settings(path));
+    ASSERT_TRUE(watch_for_the_shot(m, session));
     Picture last;
     for (uint8_t round = 1; round <= 5; ++round) {
         set_mode(m, VIDEO_SET_MODE_13H);
@@ -725,7 +729,7 @@ TEST(Screenshot, OfManySwitchesOutTheLastOneIsWrittenOnce) {
         EXPECT_FALSE(fs::exists(path)) << "round " << int(round);
     }
     m.dac.set_colour(5, {0, 63, 0});  // in text mode, after the last switch out
-    monitor.finish();
+    session.finish();
     const DecodedPng d = read_png(path);
     ASSERT_TRUE(d.ok);
     EXPECT_EQ(d.indices, last.indices);
@@ -737,33 +741,33 @@ TEST(Screenshot, OfManySwitchesOutTheLastOneIsWrittenOnce) {
 
 // ---- the two threads ---------------------------------------------------------
 
-// A machine in mode 13h with a monitor attached (no window): the program's
-// side of the link.
+// A machine in mode 13h with a session attached (no window): the program's
+// side of the hand-over.
 class LinkTest : public ::testing::Test {
 protected:
     LinkTest() {
         m.console.echo_to_host(false);
         set_mode(m, VIDEO_SET_MODE_13H);
-        m.attach(&monitor);
+        m.attach(&session);
     }
     ~LinkTest() override { m.attach(nullptr); }
 
     emu::Machine m;
-    Monitor monitor{m, Settings{}};
-    Link& link = monitor.link();
+    Session session{m, Settings{}};
+    Handover& handover = session.handover();
 };
 
 // The window's thread asks and takes; the program's thread answers inside the
-// machine. (Under the thread sanitizer this is the race check of the link.)
+// machine. (Under the thread sanitizer this is the race check of the hand-over.)
 TEST_F(LinkTest, RequestsAndScenesCrossBetweenTheThreadsIntact) {
     std::atomic<bool> done{false};
     std::atomic<unsigned> scenes{0};
     std::atomic<bool> intact{true};
     std::thread window([&] {
         for (uint16_t i = 0; !done; ++i) {
-            link.ask_for_frame();
-            link.post_mouse({{uint16_t(i % 640), uint16_t(i % 200)}, uint16_t(i % 8)});
-            if (std::optional<Scene> s = link.take_scene()) {
+            handover.ask_for_frame();
+            handover.post_mouse({{uint16_t(i % 640), uint16_t(i % 200)}, uint16_t(i % 8)});
+            if (std::optional<Scene> s = handover.take_scene()) {
                 ++scenes;
                 // Each frame is written whole between two visits: all its bytes agree.
                 const uint8_t first = s->frame.indices[0];
@@ -778,7 +782,7 @@ TEST_F(LinkTest, RequestsAndScenesCrossBetweenTheThreadsIntact) {
         m.ports.out(PORT_DAC_PIXEL_MASK, 0xFF);  // enters the machine
         if (n > 200000) break;
     }
-    link.post_mouse({{600, 150}, 3});
+    handover.post_mouse({{600, 150}, 3});
     m.ports.in(PORT_DAC_PIXEL_MASK);
     done = true;
     window.join();
@@ -800,12 +804,12 @@ TEST_F(LinkTest, EveryClickWaitsForAPollHoweverOftenTheProgramEntersTheMachine) 
     const auto visits = [this] {
         for (int i = 0; i < 1000; ++i) m.ports.in(PORT_VGA_INPUT_STATUS);
     };
-    link.post_mouse({{20, 30}, 0});
-    link.post_mouse({{40, 60}, 1});   // press
-    link.post_mouse({{80, 60}, 1});
-    link.post_mouse({{100, 70}, 1});
-    link.post_mouse({{100, 70}, 0});  // release
-    link.post_mouse({{200, 90}, 0});
+    handover.post_mouse({{20, 30}, 0});
+    handover.post_mouse({{40, 60}, 1});   // press
+    handover.post_mouse({{80, 60}, 1});
+    handover.post_mouse({{100, 70}, 1});
+    handover.post_mouse({{100, 70}, 0});  // release
+    handover.post_mouse({{200, 90}, 0});
     visits();
     EXPECT_EQ(m.mouse.x(), 20) << "moves before the press are heard at any visit";
     EXPECT_EQ(poll(), (std::vector<uint16_t>{1, 40, 60})) << "the press, where it happened";

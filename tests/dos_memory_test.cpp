@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace dpmi_table {
 

@@ -11,7 +11,7 @@
 #include "emu/machine.h"
 #include "exact_shapes.h"
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "target_address.h"
 
 inline bool in_frame(const Pixel& p) { return p.x >= 0 && p.x < SCREEN_WIDTH && p.y >= 0 && p.y < SCREEN_HEIGHT; }

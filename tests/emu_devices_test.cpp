@@ -5,10 +5,11 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <stdexcept>
 #include <vector>
 
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 
@@ -256,6 +257,75 @@ TEST_F(DeviceTest, VectorTableLeadsTheServicesToCodeAndEveryOtherVectorToAnIret)
     }
     std::sort(entries.begin(), entries.end());
     EXPECT_EQ(std::unique(entries.begin(), entries.end()), entries.end());
+}
+
+// Dispatch follows the vector, as a PC's does: the same mouse reset (AX = 0)
+// is answered wherever a vector leads to the driver's code, by whatever far
+// pointer, and nowhere else. The driver counts as loaded only while vector 33h
+// leads to it.
+TEST_F(DeviceTest, AnInterruptGoesWhereItsVectorLeads) {
+    struct Case {
+        const char* name;
+        uint8_t number;                     // the interrupt issued
+        uint8_t redirected;                 // the vector changed first
+        emu::FarPointer to;
+        bool answered, driver_loaded;
+    };
+    const Case cases[] = {
+        {"the driver at vector 33h", INT_MOUSE, INT_MOUSE, MouseDriver::kEntry, true, true},
+        {"its entry by another segment and offset", INT_MOUSE, INT_MOUSE, {0x0072, 0x0000}, true, true},
+        {"vector 33h at the IRET", INT_MOUSE, INT_MOUSE, emu::VectorTable::kIretEntry, false, false},
+        {"vector 33h null", INT_MOUSE, INT_MOUSE, {0, 0}, false, false},
+        {"vector 33h into memory no service holds", INT_MOUSE, INT_MOUSE, {0x1234, 0x0010}, false, false},
+        {"vector 60h led to the driver", 0x60, 0x60, MouseDriver::kEntry, true, true},
+        {"vector 60h untouched", 0x60, INT_MOUSE, MouseDriver::kEntry, false, true},
+    };
+    for (const Case& c : cases) {
+        m.reset();
+        m.vectors.set(c.redirected, c.to);
+        Registers r;
+        r.set_ax(MOUSE_RESET);
+        m.interrupt(c.number, r);
+        EXPECT_EQ(r.ax(), c.answered ? MOUSE_INSTALLED : MOUSE_RESET) << c.name;
+        EXPECT_EQ(r.bx(), c.answered ? MouseDriver::kButtonCount : 0) << c.name;
+        EXPECT_EQ(m.mouse.installed(), c.driver_loaded) << c.name;
+    }
+}
+
+// Each device answers the ports it claimed and no other: a port nothing
+// claimed reads FFh, and writing it changes none of the devices.
+TEST_F(DeviceTest, PortsNobodyClaimedReadFFAndIgnoreWrites) {
+    for (uint16_t port : {uint16_t(0x0000), uint16_t(0x0072), uint16_t(0x03C5), uint16_t(0x03CA), uint16_t(0x03DB), uint16_t(0xFFFF)}) {
+        m.ports.out(port, 0x5A);
+        EXPECT_EQ(m.ports.in(port), 0xFF) << std::hex << port;
+    }
+    EXPECT_EQ(m.dac.pixel_mask(), 0xFF);
+    EXPECT_EQ(m.cmos.index(), 0);
+    EXPECT_EQ(m.ports.in(PORT_CMOS_INDEX), 0xFF) << "the CMOS index port is only written";
+    m.ports.out(PORT_CMOS_INDEX, CMOS_BASE_MEMORY_LOW);
+    EXPECT_EQ(m.ports.in(PORT_CMOS_DATA), m.cmos.get(CMOS_BASE_MEMORY_LOW));
+}
+
+// A bus of its own: what a device claims it answers, a port only read or only
+// written answers the other way as the open bus does, and a second claim of a
+// port is refused rather than hiding the first device.
+TEST(PortBus, RoutesEachPortToTheDeviceThatClaimedIt) {
+    emu::Trace trace;
+    emu::PortBus bus(trace);
+    uint8_t latch = 0, written_only = 0;
+    bus.claim(0x0300, [&] { return latch; }, [&](uint8_t v) { latch = v; });
+    bus.claim(0x0301, nullptr, [&](uint8_t v) { written_only = v; });
+    bus.claim(0x0302, [] { return uint8_t(0x42); }, nullptr);
+    bus.out(0x0300, 0x17);
+    bus.out(0x0301, 0x29);
+    bus.out(0x0302, 0x33);
+    EXPECT_EQ(bus.in(0x0300), 0x17);
+    EXPECT_EQ(written_only, 0x29);
+    EXPECT_EQ(bus.in(0x0301), 0xFF);
+    EXPECT_EQ(bus.in(0x0302), 0x42);
+    EXPECT_EQ(bus.in(0x0303), 0xFF);
+    EXPECT_THROW(bus.claim(0x0300, nullptr, nullptr), std::logic_error);
+    EXPECT_EQ(bus.in(0x0300), 0x17) << "the first device keeps its port";
 }
 
 TEST_F(DeviceTest, UnloadingTheMouseDriverPointsItsVectorAtTheIret) {

@@ -5,7 +5,7 @@
 
 #include "emu/fault.h"
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 

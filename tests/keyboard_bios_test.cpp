@@ -7,7 +7,7 @@
 
 #include "emu/key_script.h"
 #include "emu/machine.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "emu/machine.h"
 #include "platform/host/startup.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 class MachineTest : public ::testing::Test {
 protected:

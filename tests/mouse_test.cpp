@@ -196,12 +196,11 @@ TEST_F(MouseTest, WithoutADriverPollShowAndHideIssueNothingAndChangeNothing) {
 // only tells what the last reset found.
 TEST_F(MouseTest, AnInstalledDriverAnswersWithoutAReset) {
     struct Case { const char* name; emu::FarPointer vector; };
-    const Case cases[] = {{"the driver's own entry", emu::VectorTable::kMouseEntry},
-                          {"an entry elsewhere in memory that is no bare IRET", {0x1234, 0x0010}}};
+    const Case cases[] = {{"the driver's own entry", emu::MouseDriver::kEntry},
+                          {"the driver's entry by another segment and offset", {0x0072, 0x0000}}};
     for (const Case& c : cases) {
         driver().reset();
         set_state({});
-        m().memory.bytes()[0x12350] = 0xFB;
         m().vectors.set(INT_MOUSE, c.vector);
         driver().set_buttons(5);
         driver().set_position(601, 77);

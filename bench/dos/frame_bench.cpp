@@ -8,7 +8,7 @@
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
 #include "platform/memory.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 extern "C" {
 void reference_clear_call_far(uint8_t colour);

@@ -5,7 +5,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/tick_clock.h"
 
 namespace bench {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/memory.h"
 
 namespace frame {

@@ -5,7 +5,7 @@
 
 #include "gfx13/gfx13.h"
 #include "platform/memory.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace frame {
 

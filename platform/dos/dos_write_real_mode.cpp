@@ -2,7 +2,7 @@
 // program's own segment, DS:DX.
 #include "platform/dos/dos_write.h"
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 extern "C" void dos_write(uint16_t handle, const char* text, unsigned length) {
     uint32_t ax = DOS_WRITE_HANDLE << 8;

@@ -3,7 +3,7 @@
 // compiled code, since the program's state is not to be trusted.
 #include "platform/dos/asm_text.h"
 #include "platform/dos/real_mode_exceptions.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 #define PIC_MASTER_COMMAND 0x20
 #define PIC_READ_IN_SERVICE 0x0B

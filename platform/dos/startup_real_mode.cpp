@@ -18,7 +18,7 @@
 #include "platform/dos/fpu_check.h"
 #include "platform/dos/real_mode_exceptions.h"
 #include "platform/dos/segment_access.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 
 __asm__(R"(

@@ -1,6 +1,6 @@
 #include "emu/machine.h"
 #include "platform/host/program_thread.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/registers.h"
 #include "platform/targets/pm32.h"
 

@@ -4,7 +4,7 @@
 #include "platform/host/program_thread.h"
 #include "platform/host/startup.h"
 #include "platform/memory.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/targets/pm32.h"
 
 extern "C" {

@@ -2,7 +2,7 @@
 // integer rates since there is no floating point to print one.
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 #include "programs/fpsbench/bench_clock.h"
 

@@ -1,7 +1,7 @@
 // Protected mode: a tick clock at the PIT's 1,193,180 Hz and a floating-point rate.
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/tick_clock.h"
 #include "programs/fpsbench/bench_clock.h"
 

@@ -11,7 +11,7 @@
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 namespace {

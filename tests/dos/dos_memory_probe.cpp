@@ -8,7 +8,7 @@
 #include "gfx13/frame_buffer.h"
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 namespace {

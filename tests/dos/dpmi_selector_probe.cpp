@@ -8,7 +8,7 @@
 #include "gfx13/gfx13.h"
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/memory.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/targets/pm32.h"
 #include "tests/dos/dpmi_print.h"
 

@@ -1,7 +1,7 @@
 // The probe's output file on DOS: create, write and close through interrupt 21h.
 #include "dump_file.h"
 #include "platform/dos/interrupt_call.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "dump_file.h"
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "dump_file.h"
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 bool dump_frame_and_dac(const char* name) {

@@ -7,7 +7,7 @@
 
 #include "frame_dump.h"
 #include "gfx13/gfx13.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 namespace {

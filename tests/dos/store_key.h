@@ -3,7 +3,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/target.h"
 
 constexpr uint16_t KEYBOARD_STORE_KEY = 0x0500;

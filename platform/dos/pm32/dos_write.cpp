@@ -5,7 +5,7 @@
 
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 extern "C" void dos_write(uint16_t handle, const char* text, unsigned length) {
     while (length > 0) {

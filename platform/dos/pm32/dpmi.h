@@ -3,7 +3,7 @@
 #pragma once
 #include <stdint.h>
 
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/registers.h"
 
 namespace dpmi {

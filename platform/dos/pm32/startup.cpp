@@ -9,7 +9,7 @@
 #include "platform/dos/exit_handlers.h"
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 #include "platform/targets/pm32.h"
 
 int main(int argc, char** argv);

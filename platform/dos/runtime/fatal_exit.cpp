@@ -3,7 +3,7 @@
 #include <stdint.h>
 
 #include "platform/console.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 namespace {
 constexpr int kFaultStatus = 255;

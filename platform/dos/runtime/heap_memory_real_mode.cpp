@@ -5,7 +5,7 @@
 
 #include "platform/dos/runtime/heap_memory.h"
 #include "platform/dos/segment_access.h"
-#include "platform/pc_constants.h"
+#include "pc/constants.h"
 
 extern "C" char __bss_end[];
 

@@ -1,4 +1,5 @@
-// The display attached to the machine: the observer that answers the window's
+// One run of a program as the display sees it: attached to the machine as its
+// observer, it owns the window (if one was asked for), answers the window's
 // requests on the program's thread, keeps the screenshot, and sees the end of
 // the program.
 #pragma once
@@ -6,16 +7,16 @@
 #include <memory>
 #include <string>
 
-#include "display/link.h"
+#include "display/handover.h"
 #include "display/settings.h"
 #include "display/window.h"
 #include "emu/machine.h"
 
 namespace display {
 
-class Monitor : public emu::Observer {
+class Session : public emu::Observer {
 public:
-    Monitor(emu::Machine& machine, Settings settings) : machine_(machine), settings_(std::move(settings)) {}
+    Session(emu::Machine& machine, Settings settings) : machine_(machine), settings_(std::move(settings)) {}
 
     // Opens the window if asked for. false when nothing is left to do (no
     // window could be opened and no screenshot is wanted).
@@ -29,7 +30,7 @@ public:
     void mouse_driver_called() override;
     bool wait_for_keystroke() override;
 
-    Link& link() { return link_; }
+    Handover& handover() { return handover_; }
 
 private:
     void save_screenshot(const Picture& picture);
@@ -38,7 +39,7 @@ private:
 
     emu::Machine& machine_;
     Settings settings_;
-    Link link_;
+    Handover handover_;
     // The DAC as the program last left mode 13h. The frame itself stays
     // in video memory: mode 3 clears only its own text memory, and only a
     // new mode 13h clears the frame, after which the program either leaves

@@ -1,4 +1,4 @@
-#include "display/psf_font.h"
+#include "emu/psf_font.h"
 
 #include <dlfcn.h>
 #include <zlib.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace display {
+namespace emu {
 
 namespace {
 
@@ -176,4 +176,4 @@ std::optional<Font> load_first_font(const std::vector<std::string>& paths, unsig
 
 std::optional<Font> load_console_font(std::string& error) { return load_first_font(console_font_paths(), 8, 16, error); }
 
-}  // namespace display
+}  // namespace emu

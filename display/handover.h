@@ -24,7 +24,7 @@ struct HostMouse {
     uint16_t buttons = 0;
 };
 
-class Link {
+class Handover {
 public:
     enum : unsigned { kFrameDue = 1, kMouseMoved = 2, kCloseAsked = 4, kKeyTyped = 8 };
 

@@ -1,4 +1,4 @@
-#include "display/monitor.h"
+#include "display/session.h"
 
 #include <chrono>
 #include <cstdio>
@@ -9,9 +9,9 @@
 
 namespace display {
 
-bool Monitor::start(const std::string& title) {
+bool Session::start(const std::string& title) {
     if (settings_.window != WindowWish::none) {
-        window_ = std::make_unique<Window>(link_, title);
+        window_ = std::make_unique<Window>(handover_, title);
         std::string error;
         if (!window_->open(error)) {
             std::fprintf(stderr, "gfx13: no window (%s); running without one\n", error.c_str());
@@ -21,59 +21,59 @@ bool Monitor::start(const std::string& title) {
     return window_ || !settings_.screenshot.empty();
 }
 
-void Monitor::save_screenshot(const Picture& picture) {
+void Session::save_screenshot(const Picture& picture) {
     std::string error;
     if (!write_png(settings_.screenshot, picture, error))
         std::fprintf(stderr, "gfx13: no screenshot: %s\n", error.c_str());
 }
 
-void Monitor::leaving_mode13h(uint8_t) {
+void Session::leaving_mode13h(uint8_t) {
     if (settings_.screenshot.empty()) return;
     for (unsigned i = 0; i < 256; ++i) left_registers_[i] = machine_.dac.colour(uint8_t(i));
     left_mask_ = machine_.dac.pixel_mask();
     has_left_mode13h_ = true;
 }
 
-void Monitor::entered() { answer_requests(false); }
+void Session::entered() { answer_requests(false); }
 
 // A press or release waits for the program's next call of the driver, and
 // that call hears one thing: the next click, or the moves up to it.
-void Monitor::mouse_driver_called() { answer_requests(true); }
+void Session::mouse_driver_called() { answer_requests(true); }
 
-void Monitor::answer_requests(bool at_driver_call) {
-    if (link_.wanted() == 0 && !at_driver_call) return;
-    if (link_.close_asked()) {
+void Session::answer_requests(bool at_driver_call) {
+    if (handover_.wanted() == 0 && !at_driver_call) return;
+    if (handover_.close_asked()) {
         report_closed_while_running();
         std::exit(kClosedWhileRunningStatus);
     }
-    const unsigned requests = link_.take_requests();
-    if (at_driver_call || (requests & Link::kMouseMoved)) hand_mouse_to_driver(at_driver_call);
-    if (requests & Link::kKeyTyped) {
-        machine_.keyboard.set_shift_flags(link_.shifts());
-        for (emu::Keystroke k : link_.take_keys()) machine_.keyboard.type(k);
+    const unsigned requests = handover_.take_requests();
+    if (at_driver_call || (requests & Handover::kMouseMoved)) hand_mouse_to_driver(at_driver_call);
+    if (requests & Handover::kKeyTyped) {
+        machine_.keyboard.set_shift_flags(handover_.shifts());
+        for (emu::Keystroke k : handover_.take_keys()) machine_.keyboard.type(k);
     }
-    if (requests & Link::kFrameDue) {
+    if (requests & Handover::kFrameDue) {
         Scene scene = take_scene(machine_);
-        if (!link_.try_publish(scene)) link_.ask_for_frame();
+        if (!handover_.try_publish(scene)) handover_.ask_for_frame();
     }
 }
 
-void Monitor::hand_mouse_to_driver(bool at_driver_call) {
-    if (const std::optional<HostMouse> mouse = link_.next_mouse(at_driver_call))
+void Session::hand_mouse_to_driver(bool at_driver_call) {
+    if (const std::optional<HostMouse> mouse = handover_.next_mouse(at_driver_call))
         machine_.mouse.host_mouse(mouse->at.x, mouse->at.y, mouse->buttons);
 }
 
 // A program paced by the retrace may never ask the machine for anything else:
 // its frame goes to the window here, once a refresh, as a VGA would scan it.
-void Monitor::retrace_began() {
+void Session::retrace_began() {
     if (!window_) return;
     Scene scene = take_scene(machine_);
-    link_.try_publish(scene);
+    handover_.try_publish(scene);
 }
 
 // With a window open a key can still come: the program waits for it as on a
 // PC, and the window stays live meanwhile (a close still stops the program).
-bool Monitor::wait_for_keystroke() {
+bool Session::wait_for_keystroke() {
     if (!window_) return false;
     while (machine_.keyboard.buffered() == 0) {
         entered();
@@ -82,7 +82,7 @@ bool Monitor::wait_for_keystroke() {
     return true;
 }
 
-void Monitor::finish() {
+void Session::finish() {
     if (machine_.observer() == this) machine_.attach(nullptr);
     if (!settings_.screenshot.empty()) {
         if (machine_.video.mode() == emu::VideoBios::kMode13h)
@@ -94,7 +94,7 @@ void Monitor::finish() {
         }
     }
     if (window_) {
-        link_.publish(take_scene(machine_));
+        handover_.publish(take_scene(machine_));
         window_->program_ended(settings_.window == WindowWish::close_at_end);
         window_.reset();
     }

@@ -1,4 +1,4 @@
-#include "display/link.h"
+#include "display/handover.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@ constexpr size_t kMostMiceWaiting = 1024;
 constexpr size_t kMostKeysWaiting = 64;
 }  // namespace
 
-void Link::post_key(emu::Keystroke k) {
+void Handover::post_key(emu::Keystroke k) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (keys_.size() < kMostKeysWaiting) keys_.push_back(k);
@@ -19,19 +19,19 @@ void Link::post_key(emu::Keystroke k) {
     wanted_.fetch_or(kKeyTyped, std::memory_order_release);
 }
 
-void Link::post_shifts(uint8_t shift_flags) {
+void Handover::post_shifts(uint8_t shift_flags) {
     shifts_.store(shift_flags, std::memory_order_release);
     wanted_.fetch_or(kKeyTyped, std::memory_order_release);
 }
 
-std::vector<emu::Keystroke> Link::take_keys() {
+std::vector<emu::Keystroke> Handover::take_keys() {
     std::lock_guard<std::mutex> lock(mutex_);
     std::vector<emu::Keystroke> keys;
     keys.swap(keys_);
     return keys;
 }
 
-void Link::post_mouse(HostMouse m) {
+void Handover::post_mouse(HostMouse m) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (mice_.size() == kMostMiceWaiting) mice_.pop_front();
@@ -40,14 +40,14 @@ void Link::post_mouse(HostMouse m) {
     wanted_.fetch_or(kMouseMoved, std::memory_order_release);
 }
 
-std::optional<Scene> Link::take_scene() {
+std::optional<Scene> Handover::take_scene() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!fresh_) return std::nullopt;
     fresh_ = false;
     return std::move(scene_);
 }
 
-bool Link::try_publish(Scene& scene) {
+bool Handover::try_publish(Scene& scene) {
     std::unique_lock<std::mutex> lock(mutex_, std::try_to_lock);
     if (!lock.owns_lock()) return false;
     std::swap(scene_, scene);
@@ -55,13 +55,13 @@ bool Link::try_publish(Scene& scene) {
     return true;
 }
 
-void Link::publish(Scene scene) {
+void Handover::publish(Scene scene) {
     std::lock_guard<std::mutex> lock(mutex_);
     scene_ = std::move(scene);
     fresh_ = true;
 }
 
-std::optional<HostMouse> Link::next_mouse(bool at_driver_call) {
+std::optional<HostMouse> Handover::next_mouse(bool at_driver_call) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (mice_.empty()) return std::nullopt;
     if (!at_driver_call && mice_.front().buttons != buttons_heard_) return std::nullopt;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace display {
+namespace emu {
 
 struct Font {
     unsigned width = 0, height = 0;
@@ -38,4 +38,4 @@ std::optional<Font> load_console_font(std::string& error);
 std::optional<Font> load_first_font(const std::vector<std::string>& paths, unsigned width, unsigned height,
                                     std::string& error);
 
-}  // namespace display
+}  // namespace emu

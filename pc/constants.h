@@ -1,8 +1,8 @@
 /* Named constants of the PC platform that gfx13 relies on: interrupt numbers,
  * service function codes, I/O ports and CMOS registers. Shared by the library's
  * platform layer and by the emulated PC that answers it on a host build. */
-#ifndef GFX13_PLATFORM_PC_CONSTANTS_H
-#define GFX13_PLATFORM_PC_CONSTANTS_H
+#ifndef GFX13_PC_CONSTANTS_H
+#define GFX13_PC_CONSTANTS_H
 
 /* Software interrupts. */
 #define INT_VIDEO_BIOS 0x10
