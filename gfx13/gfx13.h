@@ -5,7 +5,7 @@
 #define GFX13_H
 #include <stdint.h>
 
-#include "platform/target.h"
+#include "platform/target_facts.h"
 
 #define SCREEN_WIDTH 320
 #define SCREEN_HEIGHT 200
