@@ -1,11 +1,13 @@
 /* gfx13: drawing straight into the VGA frame buffer in mode 13h
  * (320 x 200, 256 colours). Link one target's library; the target decides the
- * address form of the access operations below. */
+ * address form of the access operations below. This header declares the
+ * library only: the interrupt call, the ports and linear_selector are the
+ * platform's, in platform/target.h. */
 #ifndef GFX13_H
 #define GFX13_H
 #include <stdint.h>
 
-#include "platform/target.h"
+#include "platform/target_facts.h"
 
 #define SCREEN_WIDTH 320
 #define SCREEN_HEIGHT 200

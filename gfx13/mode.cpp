@@ -1,6 +1,7 @@
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
 #include "pc/constants.h"
+#include "platform/target.h"
 
 extern "C" {
 

@@ -1,5 +1,6 @@
 #include "gfx13/gfx13.h"
 #include "pc/constants.h"
+#include "platform/target.h"
 
 namespace {
 

@@ -11,3 +11,14 @@
 #else
 #error "no platform: build with one of GFX13_PLATFORM_HOST, GFX13_PLATFORM_DOS"
 #endif
+
+// Checked wherever concepts exist (the library is C++20 throughout; a client
+// compiled to an older standard includes this unchecked).
+#if defined(__cpp_concepts) && __cpp_concepts >= 201907L
+#include "platform/memory_contract.h"
+
+namespace platform {
+struct built_platform;
+static_assert(Memory<built_platform>, "the platform's memory header does not provide what platform/memory_contract.h lists");
+}  // namespace platform
+#endif

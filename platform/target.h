@@ -1,19 +1,29 @@
-/* The target being built, chosen by the one compile definition that the
- * target's library carries. Everything that differs per target at the platform
- * level comes from the header included here. */
+/* What differs per target at the platform level: the interrupt call and the
+ * ports, from the header of the target's kind, checked against what every
+ * target provides. Programs that call interrupts or reach ports include this;
+ * the drawing header does not. */
 #ifndef GFX13_PLATFORM_TARGET_H
 #define GFX13_PLATFORM_TARGET_H
 
-#if defined(GFX13_TARGET_PM32)
+#include "platform/target_facts.h"
+
+#if GFX13_PROTECTED_MODE
 #include "platform/targets/pm32.h"
-#elif defined(GFX13_TARGET_LARGE)
-#include "platform/targets/large.h"
-#elif defined(GFX13_TARGET_SMALL)
-#include "platform/targets/small.h"
-#elif defined(GFX13_TARGET_INT)
+#elif GFX13_SPLIT_FAR_ADDRESS
 #include "platform/targets/int.h"
 #else
-#error "no target: build with one of GFX13_TARGET_PM32, GFX13_TARGET_LARGE, GFX13_TARGET_SMALL, GFX13_TARGET_INT"
+#include "platform/targets/real_mode.h"
+#endif
+
+/* Checked wherever concepts exist: the library is C++20 throughout, and a
+ * client compiled to an older standard includes this header unchecked. */
+#if defined(__cpp_concepts) && __cpp_concepts >= 201907L
+#include "platform/target_contract.h"
+
+namespace platform {
+struct built_target;
+static_assert(Target<built_target>, "the target's header does not provide what platform/target_contract.h lists");
+}  // namespace platform
 #endif
 
 #endif

@@ -12,6 +12,7 @@
 
 #include "emu/fault.h"
 #include "machine_fixture.h"
+#include "platform/target.h"
 #include "target_address.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "machine_fixture.h"
 #include "platform/calendar_clock.h"
+#include "platform/target.h"
 #include "programs/fpsbench/bench_clock.h"
 #include "programs/fpsbench/fpsbench.h"
 #include "target_address.h"

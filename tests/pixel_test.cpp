@@ -7,6 +7,7 @@
 #include "drawing_log.h"
 #include "machine_fixture.h"
 #include "platform/memory.h"
+#include "platform/target.h"
 #include "target_address.h"
 
 namespace {

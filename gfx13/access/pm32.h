@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "gfx13/access/pixel_offset.h"
 #include "gfx13/gfx13.h"
 #include "pc/constants.h"
 #include "platform/memory.h"
+#include "platform/target.h"
 
 namespace frame {
 
@@ -27,7 +29,7 @@ inline void establish() { platform::load_fs(linear_selector); }
 // faults or is logged at exactly the store it always was. The loop of neither
 // tests anything per store.
 struct plain_batch {
-    platform::fs_span frame;  // from frame offset 0, passed
+    platform::fs_span frame;  // from frame offset 0, all plain
 };
 struct checked_batch {};
 
@@ -35,7 +37,7 @@ template <class Body>
 inline void with_batch(Body&& body) {
     establish();
     const platform::fs_span frame = platform::fs_check_span(kLinearBase, kLinearBase + FRAME_BYTES);
-    if (frame.passed())
+    if (frame.all_plain())
         body(plain_batch{frame});
     else
         body(checked_batch{});
@@ -57,7 +59,7 @@ inline void store_unit(const Batch& b, offset_t offset, unit_t value) {
 }
 
 // Pixels: the offset is formed in 32 bits from the zero-extended coordinates.
-inline offset_t pixel_offset(uint16_t x, uint16_t y) { return (offset_t(y) << 8) + (offset_t(y) << 6) + x; }
+inline offset_t pixel_offset(uint16_t x, uint16_t y) { return pixel_offset_in<offset_t>(x, y); }
 
 inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
 

@@ -1,63 +1,33 @@
-// Large and small model: every access carries its own segment, as a far
-// address A000h:offset in one 32-bit value. Nothing to establish.
+// Large and small model: the access operations take a far address,
+// segment:offset in one 32-bit value.
 #pragma once
 #include <cstdint>
 
+#include "gfx13/access/pixel_offset.h"
 #include "gfx13/gfx13.h"
 #include "platform/memory.h"
 #include "pc/constants.h"
 
 namespace frame {
 
-using offset_t = uint16_t;
-using unit_t = uint16_t;
-using native_t = int16_t;
+struct far_address {
+    static uint32_t of(uint16_t segment, uint16_t offset) { return uint32_t(segment) << 16 | offset; }
+    static constexpr uint32_t kFrame = uint32_t(VIDEO_SEGMENT) << 16;
 
-constexpr uint32_t kFarBase = uint32_t(VIDEO_SEGMENT) << 16;
-
-inline unit_t fill_value(uint8_t colour) { return uint16_t(colour * 0x0101u); }
-
-// Nothing carries over from one access to the next.
-struct batch {};
-
-inline void establish() {}
-
-template <class Body>
-inline void with_batch(Body&& body) {
-    body(batch{});
-}
-
-inline void store_unit(const batch&, offset_t offset, unit_t value) { far_pokew(kFarBase + offset, value); }
-
-// Pixels: the offset is formed in 16-bit arithmetic, as the machine does it.
-inline offset_t pixel_offset(uint16_t x, uint16_t y) { return offset_t((y << 8) + (y << 6) + x); }
-
-inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
-
-// The byte of a pixel; the caller keeps (x, y) inside the frame. There the
-// offset is below 64000 and nothing wraps, so it is formed in 32 bits and
-// joins the segment in the same addition: cut to 16 bits first, it costs the
-// real-mode build of put_pixel_ns a register that it saves and restores
-// without ever using.
-inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) {
-    far_pokeb(platform::formed_address(kFarBase + (uint32_t(y) << 8) + (uint32_t(y) << 6) + x), colour);
-}
-inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return far_peekb(kFarBase + pixel_offset(x, y)); }
-
-// Real-mode memory at segment:offset, through the far access operations.
-inline bool real_memory_reachable() { return true; }
-inline uint8_t real_peekb(uint16_t segment, uint16_t offset) { return far_peekb(uint32_t(segment) << 16 | offset); }
-inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return far_peekw(uint32_t(segment) << 16 | offset); }
-
-// The drawing routines' pixel write: one put_pixel_ns call per pixel, which
-// skips what lies outside the frame.
-inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }
-
-// A pixel already cut to the frame goes the same way: every pixel is one
-// put_pixel_ns call.
-inline void store_cut_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) { store_pixel(b, x, y, colour); }
-
-// The back buffer: a far word copy from the buffer's segment.
-inline void copy_in(back_buffer_t buffer) { platform::real_copy_words(VIDEO_SEGMENT, buffer, FRAME_BYTES / 2); }
+    static void store_frame_word(uint16_t offset, uint16_t value) { far_pokew(kFrame + offset, value); }
+    static uint8_t load_frame_byte(uint16_t offset) { return far_peekb(kFrame + offset); }
+    // Inside the frame the offset is below 64000 and nothing wraps, so it is
+    // formed in 32 bits and joins the segment in the same addition: cut to 16
+    // bits first, it costs the real-mode build of put_pixel_ns a register
+    // that it saves and restores without ever using.
+    static void store_pixel_byte(uint16_t x, uint16_t y, uint8_t colour) {
+        far_pokeb(platform::formed_address(kFrame + pixel_offset_in<uint32_t>(x, y)), colour);
+    }
+    static uint8_t load_byte(uint16_t segment, uint16_t offset) { return far_peekb(of(segment, offset)); }
+    static uint16_t load_word(uint16_t segment, uint16_t offset) { return far_peekw(of(segment, offset)); }
+};
+using address_form = far_address;
 
 }  // namespace frame
+
+#include "gfx13/access/segmented.h"

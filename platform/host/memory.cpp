@@ -79,7 +79,7 @@ uint32_t fs_load_slow(uint32_t offset, unsigned width) {
 void fs_copy_in(uint32_t offset, const void* source, uint32_t bytes) {
     const uint8_t* from = static_cast<const uint8_t*>(source);
     const fs_span span = fs_check_span(offset, offset + bytes);
-    if (span.passed()) {
+    if (span.all_plain()) {
         std::memcpy(span.bytes, from, bytes);
         return;
     }

@@ -73,7 +73,7 @@ inline bool fs_fast(uint32_t offset, uint32_t linear) {
 // holds for one library routine.
 struct fs_span {
     uint8_t* bytes;
-    bool passed() const { return bytes != nullptr; }
+    bool all_plain() const { return bytes != nullptr; }
 };
 
 inline fs_span fs_check_span(uint32_t first, uint32_t end) {
@@ -86,7 +86,7 @@ inline fs_span fs_check_span(uint32_t first, uint32_t end) {
     return {bytes};
 }
 
-// A plain store at `offset` from the span's first byte (the span has passed,
+// A plain store at `offset` from the span's first byte (the span is all plain,
 // and the unit lies inside it). Volatile: the frame is device memory, so every
 // store is made as written, never merged into a wider or a block store.
 template <class T>

@@ -7,11 +7,6 @@
 
 #include "platform/registers.h"
 
-#define GFX13_TARGET_NAME "int"
-#define GFX13_PROTECTED_MODE 0
-#define GFX13_SPLIT_FAR_ADDRESS 1
-#define GFX13_HAS_FAR_LONG 0
-
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -7,11 +7,6 @@
 #include "platform/bus.h"
 #include "platform/registers.h"
 
-#define GFX13_TARGET_NAME "pm32"
-#define GFX13_PROTECTED_MODE 1
-#define GFX13_SPLIT_FAR_ADDRESS 0
-#define GFX13_HAS_FAR_LONG 1
-
 #ifdef __cplusplus
 extern "C" {
 #endif

@@ -2,6 +2,7 @@
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
 #include "pc/constants.h"
+#include "platform/target.h"
 #include "platform/tick_clock.h"
 #include "programs/fpsbench/bench_clock.h"
 

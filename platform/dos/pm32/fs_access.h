@@ -38,7 +38,7 @@ inline T fs_load(uint32_t offset) {
 // are the single instructions above.
 struct fs_span {
     uint32_t first;
-    bool passed() const { return true; }
+    bool all_plain() const { return true; }
 };
 
 inline fs_span fs_check_span(uint32_t first, uint32_t) { return {first}; }
