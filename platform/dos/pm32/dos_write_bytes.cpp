@@ -11,7 +11,7 @@ namespace {
 constexpr unsigned kLargestWrite = 0xFFF0;  // what one segment:offset reaches from any start
 }
 
-extern "C" void dos_write(uint16_t handle, const char* text, unsigned length) {
+extern "C" void dos_write_bytes(uint16_t handle, const char* text, unsigned length) {
     while (length > 0) {
         const unsigned part = length < kLargestWrite ? length : kLargestWrite;
         const pm32::real_address at = pm32::real_address_of(text);
