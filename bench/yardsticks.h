@@ -38,7 +38,7 @@ inline pixel pixel_store(uint8_t colour) { return {colour}; }
 // One far_pokew- or far_pokeb-shaped call per store at A000h:offset, in the
 // target's address form.
 template <class T>
-inline void call_poke(uint16_t offset, T value) {
+inline void call_store(uint16_t offset, T value) {
 #if GFX13_SPLIT_FAR_ADDRESS
     if constexpr (sizeof(T) == 2)
         plain::store_word(VIDEO_SEGMENT, offset, value);
@@ -52,7 +52,7 @@ inline void call_poke(uint16_t offset, T value) {
         plain::store_byte(address, value);
 #endif
 }
-inline void call_pokew(uint16_t offset, uint16_t value) { call_poke<uint16_t>(offset, value); }
+inline void call_store_word(uint16_t offset, uint16_t value) { call_store<uint16_t>(offset, value); }
 #endif
 
 }  // namespace yardstick
