@@ -95,11 +95,11 @@ struct MouseModel {
 };
 
 struct DescriptorSnapshot {
-    std::array<emu::Descriptor, emu::DescriptorTable::kEntries> entries{};
+    std::array<emu::Descriptor, emu::DescriptorTable::kSlots> entries{};
 
     static DescriptorSnapshot of(const emu::DescriptorTable& table) {
         DescriptorSnapshot s;
-        for (unsigned i = 0; i < emu::DescriptorTable::kEntries; ++i)
+        for (unsigned i = 0; i < emu::DescriptorTable::kSlots; ++i)
             if (const emu::Descriptor* d = table.find(emu::selector_of(i))) s.entries[i] = *d;
         return s;
     }
