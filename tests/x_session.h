@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,18 @@ namespace xtest {
 inline bool exists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
+}
+
+// A display number is taken while its lock names a live process. A server
+// killed outright leaves its lock and socket behind; Xvfb clears such a stale
+// pair itself when it starts on the number, so a dead owner frees it.
+inline bool display_taken(int n) {
+    const std::string lock_path = "/tmp/.X" + std::to_string(n) + "-lock";
+    if (!exists(lock_path)) return exists("/tmp/.X11-unix/X" + std::to_string(n));
+    std::ifstream lock(lock_path);
+    long pid = 0;
+    if (!(lock >> pid) || pid <= 0) return true;
+    return kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
 inline std::string on_path(const std::string& name) {
@@ -130,7 +143,7 @@ public:
             return false;
         }
         for (int n = 90; n < 200; ++n) {
-            if (exists("/tmp/.X" + std::to_string(n) + "-lock") || exists("/tmp/.X11-unix/X" + std::to_string(n))) continue;
+            if (display_taken(n)) continue;
             name_ = ":" + std::to_string(n);
             server_ = Child({xvfb, name_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, dir + "/xvfb.out",
                             dir + "/xvfb.err");
@@ -158,7 +171,12 @@ public:
         if (display_) XCloseDisplay(display_);
         display_ = nullptr;
         server_.signal(SIGKILL);
-        server_.wait(5);
+        if (!server_.wait(5) || name_.empty()) return;
+        // What the killed server left, cleared, so that test runs do not use
+        // up the display numbers.
+        const std::string n = name_.substr(1);
+        unlink(("/tmp/.X" + n + "-lock").c_str());
+        unlink(("/tmp/.X11-unix/X" + n).c_str());
     }
 
 private:
