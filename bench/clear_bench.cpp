@@ -39,7 +39,7 @@ void plain_loop(uint8_t colour) {
 #if !GFX13_PROTECTED_MODE
 void call_per_store(uint8_t colour) {
     const uint16_t fill = uint16_t(colour * 0x0101u);
-    for (uint16_t offset = 0; offset < FRAME_BYTES; offset += 2) yardstick::call_pokew(offset, fill);
+    for (uint16_t offset = 0; offset < FRAME_BYTES; offset += 2) yardstick::call_store_word(offset, fill);
 }
 #endif
 

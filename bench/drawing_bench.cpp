@@ -41,17 +41,17 @@ inline uint16_t at_run_time(uint16_t value) {
         }                                                             \
     }
 
-SHAPE(fill_rect_full_screen, fill_rect(0, 0, 319, 199, c), reference::fill_rect(A(0), A(0), A(319), A(199), plot));
-SHAPE(fill_rect_100x60, fill_rect(30, 20, 129, 79, c), reference::fill_rect(A(30), A(20), A(129), A(79), plot));
-SHAPE(draw_rect_full_screen, draw_rect(0, 0, 319, 199, c), reference::draw_rect(A(0), A(0), A(319), A(199), plot));
+SHAPE(fill_rect_full_screen, fill_rect(0, 0, 319, 199, c), reference::filled_rect_points(A(0), A(0), A(319), A(199), plot));
+SHAPE(fill_rect_100x60, fill_rect(30, 20, 129, 79, c), reference::filled_rect_points(A(30), A(20), A(129), A(79), plot));
+SHAPE(draw_rect_full_screen, draw_rect(0, 0, 319, 199, c), reference::rect_outline_points(A(0), A(0), A(319), A(199), plot));
 SHAPE(draw_line_full_diagonal, draw_line(319, 199, 0, 0, c),
-      reference::draw_line<native_t>(A(319), A(199), A(0), A(0), plot));
-SHAPE(draw_line_steep, draw_line(10, 0, 70, 199, c), reference::draw_line<native_t>(A(10), A(0), A(70), A(199), plot));
-SHAPE(draw_hline_full_row, draw_hline(100, 319, 0, c), reference::draw_hline(A(100), A(319), A(0), plot));
-SHAPE(draw_vline_full_column, draw_vline(160, 0, 199, c), reference::draw_vline(A(160), A(0), A(199), plot));
-SHAPE(draw_circle_r99, draw_circle(160, 100, 99, c), reference::draw_circle<native_t>(A(160), A(100), A(99), plot));
+      reference::line_points<native_t>(A(319), A(199), A(0), A(0), plot));
+SHAPE(draw_line_steep, draw_line(10, 0, 70, 199, c), reference::line_points<native_t>(A(10), A(0), A(70), A(199), plot));
+SHAPE(draw_hline_full_row, draw_hline(100, 319, 0, c), reference::hline_points(A(100), A(319), A(0), plot));
+SHAPE(draw_vline_full_column, draw_vline(160, 0, 199, c), reference::vline_points(A(160), A(0), A(199), plot));
+SHAPE(draw_circle_r99, draw_circle(160, 100, 99, c), reference::circle_points<native_t>(A(160), A(100), A(99), plot));
 SHAPE(fill_circle_outside_r99, fill_circle_outside(160, 100, 99, c),
-      reference::fill_circle_outside(A(160), A(100), A(99), plot));
+      reference::circle_outside_points(A(160), A(100), A(99), plot));
 
 #undef SHAPE
 #undef A
@@ -93,7 +93,7 @@ std::string same_work() {
     constexpr uint8_t kColour = 0x5A;
     std::vector<uint32_t> written;
     Shape::reference([&](uint16_t x, uint16_t y) {
-        if (plain::in_frame(x, y)) written.push_back(plain::pixel_offset_32(x, y));
+        if (plain::on_screen(x, y)) written.push_back(plain::pixel_offset_32(x, y));
     });
     const std::vector<uint32_t> library = library_writes<Shape>(kColour);
     if (written != library)

@@ -25,12 +25,12 @@ inline void store(uint16_t segment, uint16_t offset, T value) {
 
 }  // namespace
 
-void far_pokew(uint32_t address, uint16_t value) { store<uint16_t>(uint16_t(address >> 16), uint16_t(address), value); }
+void store_word(uint32_t address, uint16_t value) { store<uint16_t>(uint16_t(address >> 16), uint16_t(address), value); }
 
-void far_pokew(uint16_t segment, uint16_t offset, uint16_t value) { store<uint16_t>(segment, offset, value); }
+void store_word(uint16_t segment, uint16_t offset, uint16_t value) { store<uint16_t>(segment, offset, value); }
 
-void far_pokeb(uint32_t address, uint8_t value) { store<uint8_t>(uint16_t(address >> 16), uint16_t(address), value); }
+void store_byte(uint32_t address, uint8_t value) { store<uint8_t>(uint16_t(address >> 16), uint16_t(address), value); }
 
-void far_pokeb(uint16_t segment, uint16_t offset, uint8_t value) { store<uint8_t>(segment, offset, value); }
+void store_byte(uint16_t segment, uint16_t offset, uint8_t value) { store<uint8_t>(segment, offset, value); }
 
 }  // namespace plain

@@ -26,21 +26,21 @@ inline volatile uint8_t* frame() { return memory + VIDEO_LINEAR_BASE; }
 inline uint32_t pixel_offset_32(uint16_t x, uint16_t y) { return (uint32_t(y) << 8) + (uint32_t(y) << 6) + x; }
 inline uint16_t pixel_offset_16(uint16_t x, uint16_t y) { return uint16_t((y << 8) + (y << 6) + x); }
 
-inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
+inline bool on_screen(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SCREEN_HEIGHT; }
 
 // The call-per-store floor of the real-mode targets, out of line (its own
 // file, so that no caller can inline or specialise it): form the linear
 // address from segment:offset, check it once, store. The address comes in the
 // target's form: one segment:offset value, or segment and offset apart.
-void far_pokew(uint32_t address, uint16_t value);
-void far_pokew(uint16_t segment, uint16_t offset, uint16_t value);
-void far_pokeb(uint32_t address, uint8_t value);
-void far_pokeb(uint16_t segment, uint16_t offset, uint8_t value);
+void store_word(uint32_t address, uint16_t value);
+void store_word(uint16_t segment, uint16_t offset, uint16_t value);
+void store_byte(uint32_t address, uint8_t value);
+void store_byte(uint16_t segment, uint16_t offset, uint8_t value);
 
 // One pixel as put_pixel_ns does it, in a file of its own (plain_pixel.cpp):
 // skip what lies outside the frame, form A000h:offset in the target's address
-// form and hand it to the far_pokeb above, a second out-of-line call that
+// form and hand it to store_byte above, a second out-of-line call that
 // makes the store. Two calls per pixel, as the library's path has.
-void put_pixel(uint16_t x, uint16_t y, uint8_t colour);
+void store_pixel(uint16_t x, uint16_t y, uint8_t colour);
 
 }  // namespace plain

@@ -5,8 +5,8 @@
 #if !GFX13_PROTECTED_MODE
 namespace plain {
 
-void put_pixel(uint16_t x, uint16_t y, uint8_t colour) {
-    if (in_frame(x, y)) yardstick::call_poke<uint8_t>(pixel_offset_16(x, y), colour);
+void store_pixel(uint16_t x, uint16_t y, uint8_t colour) {
+    if (on_screen(x, y)) yardstick::call_store<uint8_t>(pixel_offset_16(x, y), colour);
 }
 
 }  // namespace plain

@@ -16,7 +16,7 @@ namespace reference {
 using coord_t = uint16_t;
 
 template <class Plot>
-void draw_hline(coord_t y, coord_t x1, coord_t x2, Plot&& plot) {
+void hline_points(coord_t y, coord_t x1, coord_t x2, Plot&& plot) {
     if (x1 > x2) std::swap(x1, x2);
     if (y >= SCREEN_HEIGHT) return;
     const coord_t last = std::min<coord_t>(x2, SCREEN_WIDTH - 1);
@@ -24,7 +24,7 @@ void draw_hline(coord_t y, coord_t x1, coord_t x2, Plot&& plot) {
 }
 
 template <class Plot>
-void draw_vline(coord_t x, coord_t y1, coord_t y2, Plot&& plot) {
+void vline_points(coord_t x, coord_t y1, coord_t y2, Plot&& plot) {
     if (y1 > y2) std::swap(y1, y2);
     if (x >= SCREEN_WIDTH) return;
     const coord_t last = std::min<coord_t>(y2, SCREEN_HEIGHT - 1);
@@ -34,7 +34,7 @@ void draw_vline(coord_t x, coord_t y1, coord_t y2, Plot&& plot) {
 // Error-term stepping along the major axis, the error starting at 2d - 2D;
 // Signed is the target's native width.
 template <class Signed, class Plot>
-void draw_line(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
+void line_points(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
     struct axis {
         coord_t position, delta;
         Signed step;
@@ -64,7 +64,7 @@ void draw_line(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
 }
 
 template <class Plot>
-void draw_rect(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
+void rect_outline_points(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const coord_t right = std::min<coord_t>(x2, SCREEN_WIDTH - 1), bottom = std::min<coord_t>(y2, SCREEN_HEIGHT - 1);
@@ -79,7 +79,7 @@ void draw_rect(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
 }
 
 template <class Plot>
-void fill_rect(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
+void filled_rect_points(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
     const coord_t right = std::min<coord_t>(x2, SCREEN_WIDTH - 1), bottom = std::min<coord_t>(y2, SCREEN_HEIGHT - 1);
@@ -89,7 +89,7 @@ void fill_rect(coord_t x1, coord_t y1, coord_t x2, coord_t y2, Plot&& plot) {
 
 // One quadrant from (0, r) to (r, 0), mirrored into the other three.
 template <class Signed, class Plot>
-void draw_circle(coord_t x0, coord_t y0, coord_t r, Plot&& plot) {
+void circle_points(coord_t x0, coord_t y0, coord_t r, Plot&& plot) {
     Signed dx = 0;
     Signed dy = Signed(r);
     Signed error = Signed(2 - 2 * dy);
@@ -114,7 +114,7 @@ void draw_circle(coord_t x0, coord_t y0, coord_t r, Plot&& plot) {
 // Every pixel of the bounding square is tested: one 16-bit square per column,
 // one per row, compared unsigned with r squared.
 template <class Plot>
-void fill_circle_outside(coord_t x0, coord_t y0, coord_t r, Plot&& plot) {
+void circle_outside_points(coord_t x0, coord_t y0, coord_t r, Plot&& plot) {
     auto square = [](uint16_t v) { return uint16_t(uint32_t(v) * v); };
     if (x0 < r || y0 < r || uint32_t(x0) + r > 0xFFFF || uint32_t(y0) + r > 0xFFFF) return;
     const coord_t top = coord_t(y0 - r), bottom = coord_t(y0 + r);

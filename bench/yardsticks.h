@@ -22,7 +22,7 @@ struct pixel {
     volatile uint8_t* frame;
     uint8_t colour;
     void operator()(uint16_t x, uint16_t y) const {
-        if (plain::in_frame(x, y)) frame[plain::pixel_offset_32(x, y)] = colour;
+        if (plain::on_screen(x, y)) frame[plain::pixel_offset_32(x, y)] = colour;
     }
 };
 inline pixel pixel_store(uint8_t colour) { return {plain::frame(), colour}; }
@@ -31,28 +31,28 @@ constexpr const char* kPixelName = "call_per_pixel";
 
 struct pixel {
     uint8_t colour;
-    void operator()(uint16_t x, uint16_t y) const { plain::put_pixel(x, y, colour); }
+    void operator()(uint16_t x, uint16_t y) const { plain::store_pixel(x, y, colour); }
 };
 inline pixel pixel_store(uint8_t colour) { return {colour}; }
 
 // One far_pokew- or far_pokeb-shaped call per store at A000h:offset, in the
 // target's address form.
 template <class T>
-inline void call_poke(uint16_t offset, T value) {
+inline void call_store(uint16_t offset, T value) {
 #if GFX13_SPLIT_FAR_ADDRESS
     if constexpr (sizeof(T) == 2)
-        plain::far_pokew(VIDEO_SEGMENT, offset, value);
+        plain::store_word(VIDEO_SEGMENT, offset, value);
     else
-        plain::far_pokeb(VIDEO_SEGMENT, offset, value);
+        plain::store_byte(VIDEO_SEGMENT, offset, value);
 #else
     const uint32_t address = (uint32_t(VIDEO_SEGMENT) << 16) + offset;
     if constexpr (sizeof(T) == 2)
-        plain::far_pokew(address, value);
+        plain::store_word(address, value);
     else
-        plain::far_pokeb(address, value);
+        plain::store_byte(address, value);
 #endif
 }
-inline void call_pokew(uint16_t offset, uint16_t value) { call_poke<uint16_t>(offset, value); }
+inline void call_store_word(uint16_t offset, uint16_t value) { call_store<uint16_t>(offset, value); }
 #endif
 
 }  // namespace yardstick

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,18 @@ namespace xtest {
 inline bool exists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
+}
+
+// A display number is taken while its lock names a live process. A server
+// killed outright leaves its lock and socket behind; Xvfb clears such a stale
+// pair itself when it starts on the number, so a dead owner frees it.
+inline bool display_taken(int n) {
+    const std::string lock_path = "/tmp/.X" + std::to_string(n) + "-lock";
+    if (!exists(lock_path)) return exists("/tmp/.X11-unix/X" + std::to_string(n));
+    std::ifstream lock(lock_path);
+    long pid = 0;
+    if (!(lock >> pid) || pid <= 0) return true;
+    return kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
 inline std::string on_path(const std::string& name) {
@@ -121,17 +134,6 @@ inline std::string read_file(const std::string& path) {
 // test's finding to report, not a reason for Xlib to end the test program.
 inline int note_x_error(Display*, XErrorEvent*) { return 0; }
 
-// Whether display :n belongs to a server. A lock file whose process is gone
-// (a server killed outright, as kill_now() does, leaves it and its socket
-// behind) holds nothing: the next server on that number clears both. Without
-// this, a machine's tests use up every number and then find no X server.
-inline bool display_held(int n) {
-    const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-    if (!exists(lock)) return exists("/tmp/.X11-unix/X" + std::to_string(n));
-    const long pid = std::strtol(read_file(lock).c_str(), nullptr, 10);
-    return pid <= 0 || kill(pid_t(pid), 0) == 0 || errno != ESRCH;
-}
-
 // Xvfb on the first display number nobody holds. `why_not` says what failed.
 class XServer {
 public:
@@ -142,7 +144,7 @@ public:
             return false;
         }
         for (int n = 90; n < 200; ++n) {
-            if (display_held(n)) continue;
+            if (display_taken(n)) continue;
             name_ = ":" + std::to_string(n);
             server_ = Child({xvfb, name_, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}, {}, dir + "/xvfb.out",
                             dir + "/xvfb.err");
@@ -170,7 +172,12 @@ public:
         if (display_) XCloseDisplay(display_);
         display_ = nullptr;
         server_.signal(SIGKILL);
-        server_.wait(5);
+        if (!server_.wait(5) || name_.empty()) return;
+        // What the killed server left, cleared, so that test runs do not use
+        // up the display numbers.
+        const std::string n = name_.substr(1);
+        unlink(("/tmp/.X" + n + "-lock").c_str());
+        unlink(("/tmp/.X11-unix/X" + n).c_str());
     }
 
 private:

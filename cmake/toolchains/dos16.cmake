@@ -1,2 +1,3 @@
-# DOS programs in 16-bit real mode (targets large, small and int), .COM files.
-include(${CMAKE_CURRENT_LIST_DIR}/dos-common.cmake)
+# The DOS toolchain (dos.cmake) under the name clients of the real-mode
+# targets (large, small, int) use; one DOS build tree builds every target.
+include(${CMAKE_CURRENT_LIST_DIR}/dos.cmake)

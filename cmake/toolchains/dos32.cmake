@@ -1,2 +1,3 @@
-# DOS programs in 32-bit protected mode under a DPMI host (target pm32).
-include(${CMAKE_CURRENT_LIST_DIR}/dos-common.cmake)
+# The DOS toolchain (dos.cmake) under the name clients of the pm32 target
+# use; one DOS build tree builds every target.
+include(${CMAKE_CURRENT_LIST_DIR}/dos.cmake)

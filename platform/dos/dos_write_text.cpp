@@ -7,9 +7,9 @@ extern "C" void dos_write_text(uint16_t handle, const char* text, unsigned lengt
     unsigned start = 0;
     for (unsigned i = 0; i < length; ++i) {
         if (text[i] != '\n') continue;
-        if (i > start) dos_write(handle, text + start, i - start);
-        dos_write(handle, kLineEnd, 2);
+        if (i > start) dos_write_bytes(handle, text + start, i - start);
+        dos_write_bytes(handle, kLineEnd, 2);
         start = i + 1;
     }
-    if (length > start) dos_write(handle, text + start, length - start);
+    if (length > start) dos_write_bytes(handle, text + start, length - start);
 }

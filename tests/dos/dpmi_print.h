@@ -10,7 +10,7 @@ namespace dpmi_test {
 inline void print(const char* text) {
     uint32_t n = 0;
     while (text[n] != 0) ++n;
-    dos_write(DOS_STANDARD_OUTPUT, text, n);
+    dos_write_bytes(DOS_STANDARD_OUTPUT, text, n);
 }
 
 inline void print_hex(uint32_t value, unsigned digits) {

@@ -7,7 +7,7 @@
 #include "platform/dos/pm32/dpmi.h"
 #include "pc/constants.h"
 
-extern "C" void dos_write(uint16_t handle, const char* text, unsigned length) {
+extern "C" void dos_write_bytes(uint16_t handle, const char* text, unsigned length) {
     while (length > 0) {
         const unsigned part = length < pm32::kTransferBytes ? length : pm32::kTransferBytes;
         pm32::real_address at;

@@ -4,7 +4,7 @@
 
 #include "pc/constants.h"
 
-extern "C" void dos_write(uint16_t handle, const char* text, unsigned length) {
+extern "C" void dos_write_bytes(uint16_t handle, const char* text, unsigned length) {
     uint32_t ax = DOS_WRITE_HANDLE << 8;
     __asm__ __volatile__("int %[dos]"
                          : "+a"(ax)

@@ -1,4 +1,4 @@
-# What every DOS build shares: GNU g++ and ld in freestanding mode, no run-time
+# The DOS toolchain: what every DOS build shares: GNU g++ and ld in freestanding mode, no run-time
 # library, and the DOS platform. The machine flags (-m16 or -m32) belong to
 # each target's library, so one build tree builds every DOS target.
 set(CMAKE_SYSTEM_NAME Generic)

@@ -1,3 +1,5 @@
+// Integer-only target: the interrupt call on the program-wide block, and the
+// port routines, over the emulated PC.
 #include "emu/machine.h"
 #include "platform/host/program_thread.h"
 #include "platform/host/register_blocks.h"

@@ -1,0 +1,98 @@
+# gfx13_add_target(<key>
+#   DEFINITION <macro>              the compile definition that selects the target in C++
+#   ACCESS <source>...              the target's frame access
+#   [LIBRARY_FLAGS <flag>...]       the library's and its programs' own options (not the platform's)
+#   [HOST_PLUMBING <source>...]     host: the calls into the emulated PC, compiled apart
+#   [HOST_PLATFORM <source>...]     host: platform code compiled with the library
+#   [DOS_PLATFORM <source>...]      DOS: the target's platform code
+#   [DOS_MACHINE_FLAGS <flag>...]   DOS: the machine the target's code is compiled for
+#   [DOS_LINK_FLAGS <flag>...]      DOS: and linked for
+#   [DOS_STARTUP <object library>]  DOS: the start-up (and linker script) a program gets
+#   [FPSBENCH_CLOCK <source>]       fpsbench's clock and report on this target
+#   [STORES_THROUGH_CALLS])         DOS: every frame store is a call (real mode)
+#
+# Makes gfx13::<key> for the platform being built, on top of the sources every
+# target shares (GFX13_COMMON_SOURCES and GFX13_PLATFORM_SOURCES, set by the
+# caller), and records the key in the global GFX13_TARGET_KEYS. Paths are
+# relative to the source tree.
+function(gfx13_add_target key)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "STORES_THROUGH_CALLS" "DEFINITION;DOS_STARTUP;FPSBENCH_CLOCK"
+                        "ACCESS;LIBRARY_FLAGS;HOST_PLUMBING;HOST_PLATFORM;DOS_PLATFORM;DOS_MACHINE_FLAGS;DOS_LINK_FLAGS")
+  if(NOT arg_DEFINITION OR NOT arg_ACCESS)
+    message(FATAL_ERROR "gfx13_add_target(${key}): DEFINITION and ACCESS are required")
+  endif()
+  get_property(default_optimisation GLOBAL PROPERTY GFX13_DEFAULT_OPTIMISATION)
+  string(TOUPPER ${GFX13_PLATFORM} platform)
+  set(definitions ${arg_DEFINITION} GFX13_PLATFORM_${platform})
+  list(TRANSFORM arg_ACCESS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE access_sources)
+  list(TRANSFORM GFX13_COMMON_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  list(APPEND sources ${access_sources})
+
+  if(GFX13_PLATFORM STREQUAL "host")
+    # The host plumbing that reaches the emulated PC is no part of the DOS
+    # program: it is compiled apart, without the target's flags (the emulated
+    # PC's headers need floating point where the integer-only target has none;
+    # so does the formatter's %f, which on DOS too is built apart from the library).
+    set(plumbing ${GFX13_PLATFORM_SOURCES} ${arg_HOST_PLUMBING})
+    list(TRANSFORM plumbing PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM arg_HOST_PLATFORM PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE platform_sources)
+    add_library(gfx13_${key}_host OBJECT ${plumbing})
+    target_compile_options(gfx13_${key}_host PRIVATE ${GFX13_HOST_CODE_ALIGNMENT} ${default_optimisation})
+    target_compile_definitions(gfx13_${key}_host PUBLIC ${definitions})
+    target_include_directories(gfx13_${key}_host PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(gfx13_${key}_host PRIVATE gfx13_emu)
+
+    # The compiled library, and gfx13::<key>, which links it whole so that the
+    # start-up code comes along without a call from the client.
+    add_library(gfx13_${key}_archive STATIC ${sources} ${platform_sources} $<TARGET_OBJECTS:gfx13_${key}_host>
+                $<TARGET_OBJECTS:gfx13_display_attach> $<TARGET_OBJECTS:gfx13_emu_objects>)
+    target_compile_definitions(gfx13_${key}_archive PUBLIC ${definitions})
+    target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS} ${GFX13_HOST_CODE_ALIGNMENT}
+                           ${default_optimisation})
+    target_include_directories(gfx13_${key}_archive PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(gfx13_${key}_archive PRIVATE gfx13_emu ${CMAKE_DL_LIBS})
+    add_dependencies(gfx13_${key}_archive gfx13_display_module)
+
+    add_library(gfx13_${key} INTERFACE)
+    # The machine whole and its symbols exported: the display module, when a
+    # program loads it, reads the program's own machine.
+    target_link_libraries(gfx13_${key} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive>" gfx13_emu)
+    target_link_options(gfx13_${key} INTERFACE LINKER:--export-dynamic)
+  else()
+    # The library under the target's options; the platform under the machine
+    # flags alone (on int it prints and formats what the library cannot).
+    set(platform_sources ${GFX13_PLATFORM_SOURCES} ${arg_DOS_PLATFORM})
+    list(TRANSFORM platform_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    add_library(gfx13_${key}_archive STATIC ${sources})
+    add_library(gfx13_${key}_platform STATIC ${platform_sources})
+    foreach(archive gfx13_${key}_archive gfx13_${key}_platform)
+      target_compile_definitions(${archive} PUBLIC ${definitions})
+      target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
+      target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
+    endforeach()
+    target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS})
+    if(arg_STORES_THROUGH_CALLS)
+      # The far access and every routine that calls it once per store, compiled
+      # as one unit: the compiler then sees which registers far_pokew,
+      # far_pokeb and put_pixel_ns leave alone, and a caller keeps the value,
+      # the colour and the segment in them across the call instead of loading
+      # them again for every store. The calls themselves stay, one per store;
+      # unrolled, a loop's own count and branch are shared by several.
+      target_compile_options(gfx13_${key}_archive PRIVATE -funroll-loops)
+      set_target_properties(gfx13_${key}_archive PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+      list(TRANSFORM GFX13_STORE_PATH_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE store_path_sources)
+      set_source_files_properties(${store_path_sources} ${access_sources} PROPERTIES UNITY_GROUP frame_stores)
+    endif()
+
+    add_library(gfx13_${key} INTERFACE)
+    target_link_libraries(gfx13_${key} INTERFACE
+      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>")
+    target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
+    set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})
+  endif()
+  add_library(gfx13::${key} ALIAS gfx13_${key})
+  # What the deliverables and the programs' libraries of the target read back.
+  set_property(TARGET gfx13_${key} PROPERTY GFX13_LIBRARY_FLAGS ${arg_LIBRARY_FLAGS})
+  set_property(TARGET gfx13_${key} PROPERTY GFX13_FPSBENCH_CLOCK ${arg_FPSBENCH_CLOCK})
+  set_property(GLOBAL APPEND PROPERTY GFX13_TARGET_KEYS ${key})
+endfunction()

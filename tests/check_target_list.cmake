@@ -1,0 +1,33 @@
+# The targets are listed in one place, targets/targets.cmake; every other
+# build file, preset and script goes over GFX13_TARGET_KEYS. A line outside it
+# that names all four keys is a second copy of the list, which a fifth target
+# would miss.
+#   cmake -DSOURCE_DIR=<repo> -P check_target_list.cmake
+file(GLOB_RECURSE files LIST_DIRECTORIES false ${SOURCE_DIR}/*.cmake ${SOURCE_DIR}/*CMakeLists.txt)
+list(FILTER files EXCLUDE REGEX "^${SOURCE_DIR}/(build[^/]*|web/node_modules)/")
+list(APPEND files ${SOURCE_DIR}/CMakePresets.json ${SOURCE_DIR}/.ci/run ${SOURCE_DIR}/tools/run-in-dosbox)
+set(offenders "")
+foreach(f IN LISTS files)
+  if(f STREQUAL "${SOURCE_DIR}/targets/targets.cmake" OR f STREQUAL CMAKE_CURRENT_LIST_FILE OR NOT EXISTS ${f})
+    continue()
+  endif()
+  file(STRINGS ${f} lines)
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    string(REGEX REPLACE "#.*" "" code "${line}")
+    set(named 0)
+    foreach(key pm32 large small int)
+      if(code MATCHES "(^|[^A-Za-z0-9_])${key}([^A-Za-z0-9_]|$)")
+        math(EXPR named "${named} + 1")
+      endif()
+    endforeach()
+    if(named EQUAL 4)
+      list(APPEND offenders "${f}:${number}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n" text)
+  message(FATAL_ERROR "the target list is written out again (use GFX13_TARGET_KEYS):\n${text}")
+endif()
