@@ -46,6 +46,8 @@ start:
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
 %include "exceptions.inc"
+%include "dpmi_client.inc"
+%include "resident_host.inc"
 %ifndef CPU_PROBE
   %define CPU_PROBE "cpu_probe.inc"
 %endif
@@ -67,9 +69,7 @@ entry:
         test dx, 7000h                  ; 80286 in real mode: bits 12-14 always read as 0
         jz refuse_bx
         call probe_machine_status
-        test al, 1                      ; protection on: a V86 monitor runs DOS
-        mov bx, message_v86
-        jnz refuse_bx
+        mov [machine_status], al
         ; The program's code uses the x87: a floating-point unit must answer.
         call probe_fpu
         mov bx, message_no_fpu
@@ -82,6 +82,7 @@ entry:
         ; Where DOS loaded us, and where the program's memory ends.
         mov ax, cs
         mov [real_mode_code_segment], ax
+        mov [program_psp], ax
         movzx eax, ax
         shl eax, 4
         mov [host_linear], eax
@@ -100,6 +101,10 @@ entry:
         jc refuse
         cmp ebx, ecx
         jae refuse
+        call run_under_installed_host   ; returns where none answers
+        test byte [machine_status], 1   ; protection on: a V86 monitor runs DOS
+        mov dx, message_v86
+        jnz refuse
         lea edx, [eax + image]
         mov [image_linear], edx
         mov ebx, edx
@@ -172,6 +177,8 @@ entry:
         mov edx, [image + IMAGE_GUARD_AREA]
         mov eax, [image_linear]
         call set_up_stack_guard
+        cmp byte [resident_requested], 0
+        jne go_resident
 
         call save_machine
 
@@ -233,6 +240,7 @@ message_no_image        db "DPMI host: no program image in this file", 13, 10, "
 
 ; The host's variables.
 fpu_reading             dw 0
+machine_status          db 0            ; the MSW's low byte at the start
 host_linear             dd 0
 image_linear            dd 0
 program_paragraph       dw 0            ; real-mode paragraph of the program's base
