@@ -286,3 +286,4 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.tick_clock_forward dos.pm32.every_exit_restores_the_machine
   dos.pm32.stack_overflow_reported dos.pm32.extended_memory dos.pm32.dos_memory
   PROPERTIES LABELS dos TIMEOUT 180)
+include(${CMAKE_CURRENT_SOURCE_DIR}/resident_host.cmake)
