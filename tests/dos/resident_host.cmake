@@ -30,3 +30,42 @@ add_test(NAME dos.pm32.resident_host_runs_programs_as_clients
           -DSTEP10=${memreport_name} "-DOUTPUT10=${dos_intact_report}" -DSTATUS10=0
           -P ${dpmi_session})
 set_tests_properties(dos.pm32.resident_host_runs_programs_as_clients PROPERTIES LABELS dos TIMEOUT 180)
+
+# The host's own probes as clients of the resident host: memory above 1 MB,
+# the heap through 0501h and DOS memory blocks answer as under their own host
+# (the same expected output), and every way out (the exits, an exception, DOS
+# ending the program from inside a real-mode service) leaves the machine as
+# the checker first saw it, with the host still resident.
+set(through_resident_host "FPSPM32.COM /resident" 0 OUTPUT "^DPMI host: resident"
+                          MACHINE.COM           0 OUTPUT "^masks "
+                          DPMIMEM.COM           0 EXPECTED ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_memory_probe.expected
+                          DPMIHEAP.COM          0 OUTPUT "^malloc 32 MB: yes\nwritten and read back: yes\nfreed and had again: yes\n$"
+                          DPMIDOSM.COM          0 EXPECTED ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_dos_memory_probe.expected
+                          MACHINE.COM           0 SAME_AS 2)
+foreach(way 4c 20 00300 exception abort)
+  set(status 0)
+  set(output "^$")
+  if(way STREQUAL "4c")
+    set(status 7)
+  elseif(way STREQUAL "exception")
+    set(status 255)
+    set(output "^DPMI host: invalid opcode \\(exception 06h\\) at 0058:")
+  elseif(way STREQUAL "abort")
+    set(status 9)
+  endif()
+  list(APPEND through_resident_host "DPMIEXIT.COM ${way}" ${status} OUTPUT "${output}" MACHINE.COM 0 SAME_AS 2)
+endforeach()
+list(APPEND through_resident_host HOSTQRY.COM 0 OUTPUT "${resident_answer}"
+                                  ${memreport_name} 0 OUTPUT "^1008 pages of 64 Kilobyte Segments\n$")
+set(steps "")
+set(step 0)
+while(through_resident_host)
+  list(POP_FRONT through_resident_host command status kind value)
+  math(EXPR step "${step} + 1")
+  list(APPEND steps "-DSTEP${step}=${command}" -DSTATUS${step}=${status} "-D${kind}${step}=${value}")
+endwhile()
+add_test(NAME dos.pm32.resident_host_clients_keep_the_machine
+  COMMAND ${CMAKE_COMMAND}
+          "-DFILES=${fpspm32};${memreport};${host_query};${machine_state};${CMAKE_CURRENT_BINARY_DIR}/DPMIMEM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIHEAP.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIDOSM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIEXIT.COM"
+          -DSTEPS=${step} -DMEMSIZE=63 -DTIMEOUT=170 ${steps} -P ${dpmi_session})
+set_tests_properties(dos.pm32.resident_host_clients_keep_the_machine PROPERTIES LABELS dos TIMEOUT 180)
