@@ -35,13 +35,18 @@ set_tests_properties(dos.pm32.resident_host_runs_programs_as_clients PROPERTIES 
 # the heap through 0501h and DOS memory blocks answer as under their own host
 # (the same expected output), and every way out (the exits, an exception, DOS
 # ending the program from inside a real-mode service) leaves the machine as
-# the checker first saw it, with the host still resident.
+# the checker first saw it, with the host still resident; a program that
+# finds DOS in virtual-8086 mode runs as its client instead of refusing.
 set(through_resident_host "FPSPM32.COM /resident" 0 OUTPUT "^DPMI host: resident"
                           MACHINE.COM           0 OUTPUT "^masks "
                           DPMIMEM.COM           0 EXPECTED ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_memory_probe.expected
                           DPMIHEAP.COM          0 OUTPUT "^malloc 32 MB: yes\nwritten and read back: yes\nfreed and had again: yes\n$"
                           DPMIDOSM.COM          0 EXPECTED ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_dos_memory_probe.expected
-                          MACHINE.COM           0 SAME_AS 2)
+                          MACHINE.COM           0 SAME_AS 2
+                          # In virtual-8086 mode (simulated) with a host answering: its client.
+                          DPMIV86.COM           0 OUTPUT "^selector [0-9A-F]+, limit FFFFFFFF
+pixels written through FS that the BIOS reads back: 640 of 640
+")
 foreach(way 4c 20 00300 exception abort)
   set(status 0)
   set(output "^$")
@@ -66,6 +71,6 @@ while(through_resident_host)
 endwhile()
 add_test(NAME dos.pm32.resident_host_clients_keep_the_machine
   COMMAND ${CMAKE_COMMAND}
-          "-DFILES=${fpspm32};${memreport};${host_query};${machine_state};${CMAKE_CURRENT_BINARY_DIR}/DPMIMEM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIHEAP.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIDOSM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIEXIT.COM"
+          "-DFILES=${fpspm32};${memreport};${host_query};${machine_state};${CMAKE_CURRENT_BINARY_DIR}/DPMIMEM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIHEAP.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIDOSM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIEXIT.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIV86.COM"
           -DSTEPS=${step} -DMEMSIZE=63 -DTIMEOUT=170 ${steps} -P ${dpmi_session})
 set_tests_properties(dos.pm32.resident_host_clients_keep_the_machine PROPERTIES LABELS dos TIMEOUT 180)

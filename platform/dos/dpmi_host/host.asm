@@ -101,15 +101,15 @@ entry:
         jc refuse
         cmp ebx, ecx
         jae refuse
-        call run_under_installed_host   ; returns where none answers
-        test byte [machine_status], 1   ; protection on: a V86 monitor runs DOS
-        mov dx, message_v86
-        jnz refuse
         lea edx, [eax + image]
         mov [image_linear], edx
         mov ebx, edx
         shr ebx, 4
         mov [program_paragraph], bx
+        call run_under_installed_host   ; returns where none answers
+        test byte [machine_status], 1   ; protection on: a V86 monitor runs DOS
+        mov bx, message_v86             ; EDX holds the image's address
+        jnz refuse_bx
         add edx, ecx
         add edx, PAGE_BYTES - 1         ; the page tables follow the program
         and edx, -PAGE_BYTES
