@@ -13,7 +13,7 @@ set_target_properties(dpmi_path_probe PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAK
 gfx13_dos_program(dpmi_path_probe NAME DPMIPATH.COM DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 
 set(no_host "^no DPMI host\n$")
-set(resident_answer "^DPMI host: 32-bit 1, processor 3, version 0.90, private data 0 paragraphs\n$")
+set(resident_answer "^DPMI host: 32-bit 1, processor 3, version 0.90, private data 0 paragraphs\n")
 # The client's code selector follows the four the mode switch hands it.
 add_test(NAME dos.pm32.resident_host_runs_programs_as_clients
   COMMAND ${CMAKE_COMMAND}
@@ -22,7 +22,7 @@ add_test(NAME dos.pm32.resident_host_runs_programs_as_clients
           -DSTEP2=FPSPM32.COM "-DOUTPUT2=${fpspm32_report}" -DSTATUS2=0
           -DSTEP3=HOSTQRY.COM "-DOUTPUT3=${no_host}" -DSTATUS3=0
           "-DSTEP4=FPSPM32.COM /resident" "-DOUTPUT4=^DPMI host: resident, answering int 2Fh AX = 1687h\n$" -DSTATUS4=0
-          -DSTEP5=HOSTQRY.COM "-DOUTPUT5=${resident_answer}" -DSTATUS5=0
+          "-DSTEP5=HOSTQRY.COM 16" "-DOUTPUT5=${resident_answer}mode switch with AX = 0: carry 1, registers kept\n$" -DSTATUS5=0
           -DSTEP6=FPSPM32.COM "-DOUTPUT6=${fpspm32_report}" -DSAME_AS6=2 -DSTATUS6=0
           -DSTEP7=DPMIPATH.COM "-DOUTPUT7=^code 0058\nquery unanswered\n$" -DSTATUS7=0
           -DSTEP8=FPSPM32.COM "-DOUTPUT8=${fpspm32_report}" -DSAME_AS8=2 -DSTATUS8=0
@@ -60,7 +60,7 @@ foreach(way 4c 20 00300 exception abort)
   endif()
   list(APPEND through_resident_host "DPMIEXIT.COM ${way}" ${status} OUTPUT "${output}" MACHINE.COM 0 SAME_AS 2)
 endforeach()
-list(APPEND through_resident_host HOSTQRY.COM 0 OUTPUT "${resident_answer}"
+list(APPEND through_resident_host HOSTQRY.COM 0 OUTPUT "${resident_answer}$"
                                   ${memreport_name} 0 OUTPUT "^1008 pages of 64 Kilobyte Segments\n$")
 set(steps "")
 set(step 0)
