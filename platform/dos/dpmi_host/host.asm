@@ -11,7 +11,8 @@
 ; /resident this host stays in memory as one (resident_host.inc). Otherwise
 ; it checks for real mode, lays out the descriptor, interrupt and page
 ; tables, takes the memory above 1 MB, switches to protected mode and
-; starts the program at privilege level 0 with interrupts on, CS = program code, DS = ES = program data (4 GB), SS = the program's
+; starts the program at privilege level 0 with interrupts on, CS = program
+; code, DS = ES = program data (4 GB), SS = the program's
 ; guarded stack (all three based at the image), FS = GS = 0. The program reaches DOS and the BIOS through
 ; int 31h 0300h, and ends with int 21h AH = 4Ch; see interrupt_table.inc for
 ; what every other interrupt does.
