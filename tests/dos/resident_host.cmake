@@ -78,3 +78,16 @@ add_test(NAME dos.pm32.resident_host_clients_keep_the_machine
           "-DFILES=${fpspm32};${memreport};${host_query};${machine_state};${CMAKE_CURRENT_BINARY_DIR}/DPMIMEM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIHEAP.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIDOSM.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIBIG.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIEXIT.COM;${CMAKE_CURRENT_BINARY_DIR}/DPMIV86.COM"
           -DSTEPS=${step} -DMEMSIZE=63 -DTIMEOUT=170 ${steps} -P ${dpmi_session})
 set_tests_properties(dos.pm32.resident_host_clients_keep_the_machine PROPERTIES LABELS dos TIMEOUT 180)
+
+# A client whose memory the resident host cannot give (1 MB of static data in
+# a machine with about 1 MB above it) is refused with a message and status 1
+# from protected mode, and the host answers on for the next client.
+add_test(NAME dos.pm32.resident_host_client_without_enough_memory
+  COMMAND ${CMAKE_COMMAND}
+          "-DFILES=${fpspm32};${host_query};${CMAKE_CURRENT_BINARY_DIR}/DPMIBIG.COM" -DSTEPS=4 -DMEMSIZE=2
+          "-DSTEP1=FPSPM32.COM /resident" "-DOUTPUT1=^DPMI host: resident" -DSTATUS1=0
+          -DSTEP2=DPMIBIG.COM "-DOUTPUT2=^DPMI host: the installed DPMI host has not enough memory for the program\n$" -DSTATUS2=1
+          -DSTEP3=FPSPM32.COM "-DOUTPUT3=${fpspm32_report}" -DSTATUS3=0
+          -DSTEP4=HOSTQRY.COM "-DOUTPUT4=${resident_answer}$" -DSTATUS4=0
+          -P ${dpmi_session})
+set_tests_properties(dos.pm32.resident_host_client_without_enough_memory PROPERTIES LABELS dos TIMEOUT 180)
