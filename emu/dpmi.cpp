@@ -30,6 +30,7 @@ void Dpmi::int_31(Registers& r) {
     case DPMI_GET_SEGMENT_BASE: return get_base(r);
     case DPMI_SET_SEGMENT_BASE: return set_base(r);
     case DPMI_SET_SEGMENT_LIMIT: return set_limit(r);
+    case DPMI_SET_ACCESS_RIGHTS: return set_access_rights(r);
     case DPMI_SIMULATE_REAL_MODE_INTERRUPT:
         // Issued as a plain interrupt it carries no structure to reflect.
         return fail(r, DPMI_ERROR_INVALID_VALUE);
@@ -81,6 +82,18 @@ void Dpmi::set_limit(Registers& r) {
     if (limit > kByteGranularLimit && (limit & kPageBits) != kPageBits) return fail(r, DPMI_ERROR_INVALID_VALUE);
     if (past_4gb(d->base, limit)) return fail(r, DPMI_ERROR_INVALID_LINEAR_ADDRESS);
     descriptors_.set_limit(r.bx(), limit);
+    succeed(r);
+}
+
+// The emulated descriptors are all data and hold no rights: the call is
+// checked as the DOS host checks it (a present code or data segment of
+// privilege 0 in CL, CH's bit 5 clear) and changes nothing.
+void Dpmi::set_access_rights(Registers& r) {
+    constexpr uint8_t kFixedRights = 0xF0, kRequiredRights = 0x90, kReservedExtended = 0x20;
+    if (!descriptors_.find(r.bx())) return fail(r, DPMI_ERROR_INVALID_SELECTOR);
+    const uint8_t rights = uint8_t(r.cx()), extended = uint8_t(r.cx() >> 8);
+    if ((rights & kFixedRights) != kRequiredRights || (extended & kReservedExtended) != 0)
+        return fail(r, DPMI_ERROR_INVALID_VALUE);
     succeed(r);
 }
 

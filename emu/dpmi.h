@@ -49,6 +49,7 @@ private:
     void get_base(Registers& r);
     void set_base(Registers& r);
     void set_limit(Registers& r);
+    void set_access_rights(Registers& r);
     DescriptorTable& descriptors_;
     std::function<void(uint16_t)> freed_;
 };

@@ -39,6 +39,7 @@ public:
         const result s = allocate(1);
         limits_and_bases(s.ax);
         freeing(s.ax);
+        access_rights();
         show("0300h int 1Ah", h.simulate(0x1A, 0));
         show("0300h with 65 stack words", h.simulate(0x1A, 65));
         show("0200h (not served)", h.call(0x0200, 0, 0x10, 0));
@@ -131,6 +132,26 @@ private:
         h.print(!own.failed && (own_base < 0xA0000 || own_base >= 0x100000) && (own.dx & 15) == 0
                     ? "0006h program data: on a paragraph, outside the adapters' area\r\n"
                     : "0006h program data: not on a paragraph outside the adapters' area\r\n");
+    }
+
+    result set_rights(uint16_t selector, uint8_t rights, uint8_t extended) {
+        return h.call(DPMI_SET_ACCESS_RIGHTS, selector, uint16_t(extended << 8 | rights), 0);
+    }
+
+    // 0009h: a 32-bit data descriptor (what a client makes of a fresh one)
+    // keeps its limit; privilege 3, a system segment and CH's reserved bit
+    // are refused, as are selectors int 31h did not hand out.
+    void access_rights() {
+        const uint16_t s = allocate(1).ax;
+        set_limit(s, 0xFFFF);
+        show("0009h data, 32-bit", set_rights(s, 0x92, 0x40));
+        show_limit("0009h data, 32-bit", s);
+        show("0009h privilege 3", set_rights(s, 0xF2, 0x40));
+        show("0009h a system segment", set_rights(s, 0x89, 0x00));
+        show("0009h reserved bit of CH", set_rights(s, 0x92, 0x60));
+        show("0009h selector 0000", set_rights(0, 0x92, 0x40));
+        show("0009h program code selector", set_rights(kProgramCode, 0x9A, 0x40));
+        free(s);
     }
 
     void freeing(uint16_t s) {

@@ -329,3 +329,4 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.no_memory_above_1_mb dos.pm32.no_memory_above_1_mb_without_xms
   dos.pm32.stack_overflow_reported_far_up
   PROPERTIES LABELS dos TIMEOUT 180)
+include(${CMAKE_CURRENT_SOURCE_DIR}/resident_host.cmake)

@@ -7,10 +7,13 @@
 ; the size of its memory (image, zeroed data and stack; the initial ESP) and
 ; the offset of the stack's guard area (stack_guard.inc), past the zeroed data.
 ;
-; The host checks the processor and the FPU, lays out the descriptor,
-; interrupt and page tables, takes the memory above 1 MB, switches to
-; protected mode and starts the program at privilege level 0 with interrupts
-; on, CS = program code, DS = ES = program data (4 GB), SS = the program's
+; The host checks the processor and the FPU. Where a DPMI host is installed
+; already, the program then runs as its client (dpmi_client.inc); with
+; /resident this host stays in memory as one (resident_host.inc). Otherwise
+; it checks for real mode, lays out the descriptor, interrupt and page
+; tables, takes the memory above 1 MB, switches to protected mode and
+; starts the program at privilege level 0 with interrupts on, CS = program
+; code, DS = ES = program data (4 GB), SS = the program's
 ; guarded stack (all three based at the image), FS = GS = 0. The program reaches DOS and the BIOS through
 ; int 31h 0300h, and ends with int 21h AH = 4Ch; see interrupt_table.inc for
 ; what every other interrupt does.
@@ -19,7 +22,8 @@
 
         cpu 386
         bits 16
-        org 100h - 20h                  ; the .EXE header's 32 bytes, then the host at 100h
+HOST_ORIGIN             equ 100h - 20h  ; the .EXE header's 32 bytes, then the host at 100h
+        org HOST_ORIGIN
 
 %include "constants.inc"
 %include "exe_header.inc"
@@ -50,6 +54,8 @@ start:
 %include "interrupt_table.inc"
 %include "dpmi_services.inc"
 %include "exceptions.inc"
+%include "dpmi_client.inc"
+%include "resident_host.inc"
 %ifndef CPU_PROBE
   %define CPU_PROBE "cpu_probe.inc"
 %endif
@@ -71,9 +77,7 @@ entry:
         test dx, 7000h                  ; 80286 in real mode: bits 12-14 always read as 0
         jz refuse_bx
         call probe_machine_status
-        test al, 1                      ; protection on: a V86 monitor runs DOS
-        mov bx, message_v86
-        jnz refuse_bx
+        mov [machine_status], al
         ; The program's code uses the x87: a floating-point unit must answer.
         call probe_fpu
         mov bx, message_no_fpu
@@ -86,6 +90,7 @@ entry:
         ; Where DOS loaded us, and where the program's memory ends.
         mov ax, cs
         mov [real_mode_code_segment], ax
+        mov [program_psp], ax
         movzx eax, ax
         shl eax, 4
         mov [host_linear], eax
@@ -108,6 +113,10 @@ entry:
         jae refuse_closing
         mov bx, cs
         mov [program_paragraph], bx     ; real mode's DS and ES: the PSP
+        call run_under_installed_host   ; returns where none answers
+        test byte [machine_status], 1   ; protection on: a V86 monitor runs DOS
+        mov dx, message_v86
+        jnz refuse_closing
         mov eax, [host_linear]
         lea edx, [eax + host_end + PAGE_BYTES - 1] ; the page tables follow the host
         and edx, -PAGE_BYTES
@@ -146,14 +155,6 @@ entry:
         int 21h
         push cs
         pop es
-        ; Before the pool is taken: a critical error's Abort while the image
-        ; is read ends the program through the host's restore too.
-        call save_machine
-        call take_extended_memory
-        call load_program_image
-        jc refuse_releasing
-        call close_program_file
-
         mov eax, [host_linear]
         mov bx, gdt + SEL_HOST_CODE
         call set_descriptor_base
@@ -167,6 +168,22 @@ entry:
         mov [gdtr + 2], edx
         lea edx, [eax + idt]
         mov [pm_idtr + 2], edx
+
+        ; A resident host answers for programs run later: this one's image
+        ; stays unread.
+        cmp byte [resident_requested], 0
+        je .run_here
+        call close_program_file
+        call set_up_fault_tasks
+        jmp go_resident
+.run_here:
+        ; Before the pool is taken: a critical error's Abort while the image
+        ; is read ends the program through the host's restore too.
+        call save_machine
+        call take_extended_memory
+        call load_program_image
+        jc refuse_releasing
+        call close_program_file
 
         mov eax, [image_linear]
         mov bx, gdt + SEL_PROGRAM_CODE
@@ -253,6 +270,7 @@ message_no_image        db "DPMI host: no program image in this file", 13, 10, "
 
 ; The host's variables.
 fpu_reading             dw 0
+machine_status          db 0            ; the MSW's low byte at the start
 host_linear             dd 0
 image_linear            dd 0
 program_paragraph       dw 0            ; real-mode paragraph of the program's base
@@ -278,9 +296,13 @@ entry_stack_top:
         align 16
 host_end:
 HOST_FILE_BYTES         equ host_end - $$
+HOST_END_OFFSET         equ HOST_ORIGIN + HOST_FILE_BYTES
 
         ; A host past its 16-bit offsets cannot work: refuse to build it.
         times -((host_end - $$) > HOST_BYTES_MOST) db 0
+        ; Nor one whose client path's transfer buffer (dpmi_client.inc), right
+        ; after it, would leave its 64 KB segment.
+        times -((HOST_END_OFFSET + IMAGE_CHUNK_BYTES) > HOST_BYTES_MOST) db 0
 
 image:
         incbin PROGRAM_IMAGE
