@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
@@ -777,10 +778,13 @@ TEST_F(LinkTest, RequestsAndScenesCrossBetweenTheThreadsIntact) {
             std::this_thread::yield();
         }
     });
+    // Bounded by time, not by a count of visits: on a machine of two busy
+    // cores the window's thread may get few turns while the program runs.
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (unsigned n = 0; n < 2000 || scenes < 20; ++n) {
         std::memset(frame_of(m), uint8_t(n), 64000);
         m.ports.out(PORT_DAC_PIXEL_MASK, 0xFF);  // enters the machine
-        if (n > 200000) break;
+        if (std::chrono::steady_clock::now() > give_up) break;
     }
     handover.post_mouse({{600, 150}, 3});
     m.ports.in(PORT_DAC_PIXEL_MASK);
