@@ -2,6 +2,7 @@
 # does not carry the run to its end. Each row puts a stand-in `dosbox` first
 # on the PATH that ends in one such way.
 #   cmake -DRUNNER=<run-in-dosbox> -DWORK=<dir> -P run_in_dosbox_failures.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/case_checks.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(WRITE ${WORK}/GOOD.COM "ret")
@@ -24,12 +25,7 @@ foreach(row IN LISTS rows)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env "PATH=${WORK}/bin:$ENV{PATH}"
       ${RUNNER} --headless --timeout 20 ${WORK}/GOOD.COM
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
-  if(NOT status EQUAL 125)
-    string(APPEND failures "${case}: exit status ${status}, expected 125\n${err}\n")
-  elseif(NOT err MATCHES "${reason}")
-    string(APPEND failures "${case}: reason \"${err}\" does not say \"${reason}\"\n")
-  endif()
+  expect_status(failures "${case}" "${status}" 125 "${err}")
+  expect_match(failures "${case}" "reason" "${err}" "${reason}")
 endforeach()
-if(failures)
-  message(FATAL_ERROR "${failures}")
-endif()
+fail_on_failures("${failures}")

@@ -2,6 +2,7 @@
 # bad command line, which must end with status 2 and a reason on standard
 # error, before any DOSBox starts.
 #   cmake -DRUNNER=<run-in-dosbox> -DWORK=<dir> -P run_in_dosbox_refusals.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/case_checks.cmake)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/FOLDER.COM)
 file(WRITE ${WORK}/GOOD.COM "ret")
@@ -63,23 +64,13 @@ foreach(row IN LISTS rows)
   list(POP_FRONT fields case reason)
   execute_process(COMMAND ${RUNNER} ${fields} RESULT_VARIABLE status
     OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 20)
-  if(NOT status EQUAL 2)
-    string(APPEND failures "${case}: exit status ${status}, expected 2\n${err}\n")
-  elseif(NOT err MATCHES "${reason}")
-    string(APPEND failures "${case}: reason \"${err}\" does not say \"${reason}\"\n")
-  endif()
+  expect_status(failures "${case}" "${status}" 2 "${err}")
+  expect_match(failures "${case}" "reason" "${err}" "${reason}")
 endforeach()
 
 # The largest .COM DOS loads passes the size check (refused here only for
 # the bad option after it, so no DOSBox starts).
 execute_process(COMMAND ${RUNNER} --memsize 0 ${WORK}/FULL.COM RESULT_VARIABLE status ERROR_VARIABLE err)
-if(NOT err MATCHES "^run-in-dosbox: --memsize 0")
-  string(APPEND failures "65,280-byte .COM: refused for its size: ${err}\n")
-endif()
-file(READ ${WORK}/notes.txt kept)
-if(NOT kept STREQUAL "mine\n")
-  string(APPEND failures "notes.txt was changed\n")
-endif()
-if(failures)
-  message(FATAL_ERROR "${failures}")
-endif()
+expect_match(failures "65,280-byte .COM" "refused for another reason than the option" "${err}" "^run-in-dosbox: --memsize 0")
+expect_file_kept(failures ${WORK}/notes.txt "mine\n" "a refused command line")
+fail_on_failures("${failures}")

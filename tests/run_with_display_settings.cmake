@@ -3,21 +3,14 @@
 #   cmake -DPROGRAM=<path> -DREPORT=<regex> -DSETTINGS=<VAR=value|...> -DSTDERR=<regex>
 #         [-DSHOT=<path that must hold a 320 x 200 PNG afterwards>] -P run_with_display_settings.cmake
 # DISPLAY and WAYLAND_DISPLAY are taken away: no display server is there.
+include(${CMAKE_CURRENT_LIST_DIR}/program_ending.cmake)
 if(SHOT)
   file(REMOVE ${SHOT})
 endif()
 string(REPLACE "|" ";" SETTINGS "${SETTINGS}")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY ${SETTINGS} ${PROGRAM}
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${PROGRAM} exited with ${status}\n${out}${err}")
-endif()
-if(NOT out MATCHES "${REPORT}")
-  message(FATAL_ERROR "${PROGRAM} printed an unexpected report:\n${out}")
-endif()
-if(NOT err MATCHES "${STDERR}")
-  message(FATAL_ERROR "${PROGRAM} said on standard error:\n${err}\nexpected: ${STDERR}")
-endif()
+check_program_ending("${PROGRAM}" "${status}" "${out}" "${err}" 0 "${REPORT}" "${STDERR}")
 if(SHOT)
   if(NOT EXISTS ${SHOT})
     message(FATAL_ERROR "no screenshot at ${SHOT}")

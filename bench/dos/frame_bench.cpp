@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "bench/dos/bench_timing.h"
+#include "bench/dos/copy_check.h"
 #include "gfx13/frame_buffer.h"
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
@@ -34,15 +35,10 @@ bool frame_is_buffer() {
     return true;
 }
 
-struct measurement {
-    const char* name;
-    void (*routine)(uint8_t);
-    uint32_t rate = 0;
-};
-
 }  // namespace
 
 int main() {
+    using measurement = bench::measurement<uint32_t>;
     measurement clear[] = {
         {"clear_screen (library, one far_pokew call per word)", library_clear},
         {"reference: one call per word, far address in a register", reference_clear_call_far},
@@ -63,16 +59,7 @@ int main() {
         platform::real_store<uint16_t>(buffer, offset, uint16_t(offset * 0x0103u));
     set_mode13();
     for (measurement& m : clear) m.rate = bench::runs_per_kilotick(m.routine);
-    for (measurement& m : copy) {
-        clear_screen(0);
-        m.routine(0);
-        if (!frame_is_buffer()) {
-            set_textmode();
-            error_printf("%s: the frame is not the buffer\n", m.name);
-            return 1;
-        }
-        m.rate = bench::runs_per_kilotick(m.routine);
-    }
+    if (!bench::check_and_time_copies(copy, frame_is_buffer, bench::runs_per_kilotick)) return 1;
     set_textmode();
     frame_buffer_free(buffer);
 

@@ -3,11 +3,12 @@
 // (pm32_timing.h).
 #include <stdint.h>
 
+#include "bench/dos/copy_check.h"
+#include "bench/dos/pm32_start.h"
 #include "bench/dos/pm32_timing.h"
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
 #include "platform/targets/pm32.h"
-#include "platform/tick_clock.h"
 
 extern "C" {
 void pm32_reference_clear_inline(uint8_t colour, uint16_t selector);
@@ -35,19 +36,10 @@ bool frame_is_buffer() {
     return true;
 }
 
-struct measurement {
-    const char* name;
-    void (*routine)(uint8_t);
-    double rate = 0;
-};
-
 }  // namespace
 
 int main() {
-    if (linear_selector == 0) {
-        error_printf("pm32 benchmark: no frame selector\n");
-        return 1;
-    }
+    using measurement = bench::measurement<double>;
     measurement clear[] = {
         {"clear_screen (library, 32-bit stores through FS)", library_clear},
         {"reference: 32-bit stores through FS in line", reference_inline},
@@ -59,19 +51,10 @@ int main() {
         {"reference: rep movsd", reference_copy},
     };
     for (uint32_t offset = 0; offset < FRAME_BYTES; ++offset) buffer[offset] = uint8_t(offset * 3 + offset / 320);
-    set_mode13();
-    tick_clock_read();  // the clock's set-up stays outside the measurements
-    for (measurement& m : clear) m.rate = bench::runs_per_second(m.routine, kFrames);
-    for (measurement& m : copy) {
-        clear_screen(0);
-        m.routine(0);
-        if (!frame_is_buffer()) {
-            set_textmode();
-            error_printf("%s: the frame is not the buffer\n", m.name);
-            return 1;
-        }
-        m.rate = bench::runs_per_second(m.routine, kFrames);
-    }
+    if (!bench::start_pm32_benchmark()) return 1;
+    const auto rate_of = [](void (*routine)(uint8_t)) { return bench::runs_per_second(routine, kFrames); };
+    for (measurement& m : clear) m.rate = rate_of(m.routine);
+    if (!bench::check_and_time_copies(copy, frame_is_buffer, rate_of)) return 1;
     set_textmode();
 
     console_printf("gfx13 %s target, frames per second of emulated time\n", GFX13_TARGET_NAME);

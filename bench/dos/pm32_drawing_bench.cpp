@@ -4,11 +4,10 @@
 #include <stdint.h>
 
 #include "bench/dos/drawing_workloads.h"
+#include "bench/dos/pm32_start.h"
 #include "bench/dos/pm32_timing.h"
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
-#include "platform/targets/pm32.h"
-#include "platform/tick_clock.h"
 
 namespace {
 
@@ -27,10 +26,6 @@ struct routine {
 }  // namespace
 
 int main() {
-    if (linear_selector == 0) {
-        error_printf("pm32 benchmark: no frame selector\n");
-        return 1;
-    }
     routine routines[] = {
         {"draw_line", fan_of_lines<draw_line>, fan_of_lines<count_line>},
         {"draw_hline", every_row<draw_hline>, every_row<count_run>},
@@ -40,8 +35,7 @@ int main() {
         {"draw_circle", concentric_circles<draw_circle>, concentric_circles<count_circle>},
         {"fill_circle_outside", outside_fills<fill_circle_outside>, outside_fills<count_outside>},
     };
-    set_mode13();
-    tick_clock_read();  // the clock's set-up stays outside the measurements
+    if (!bench::start_pm32_benchmark()) return 1;
     for (routine& r : routines) {
         r.writes = writes_of(r.model);
         r.rate = runs_per_second(r.run, kRuns);

@@ -4,25 +4,11 @@
 # FRAME.BIN where it runs.
 #   cmake -DRUNNER=<run-in-dosbox> -DHOST_PROBE=<host program> -DDOS_PROBE=<FILE.COM> -DWORK=<dir>
 #         [-DARGS=<a;b>] -P frame_identity.cmake
-file(REMOVE_RECURSE ${WORK})
-file(MAKE_DIRECTORY ${WORK}/host)
+include(${CMAKE_CURRENT_LIST_DIR}/probe_pair.cmake)
 if(DEFINED ARGS)
-  set(host_args ${ARGS})
-  set(dos_args ${ARGS})
+  run_probe_pair(FRAME.BIN ARGS ${ARGS})
 else()
-  set(host_args ${WORK}/host/FRAME.BIN)
-  set(dos_args FRAME.BIN)
-endif()
-execute_process(COMMAND ${HOST_PROBE} ${host_args} WORKING_DIRECTORY ${WORK}/host TIMEOUT 120 RESULT_VARIABLE host_status
-  OUTPUT_VARIABLE host_out ERROR_VARIABLE host_err)
-if(NOT host_status EQUAL 0)
-  message(FATAL_ERROR "the host probe exited with ${host_status}\n${host_out}${host_err}")
-endif()
-file(RENAME ${WORK}/host/FRAME.BIN ${WORK}/host.bin)
-execute_process(COMMAND ${RUNNER} --headless --timeout 120 --collect FRAME.BIN=${WORK}/dos.bin ${DOS_PROBE} ${dos_args}
-  RESULT_VARIABLE dos_status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT dos_status EQUAL 0)
-  message(FATAL_ERROR "the DOS probe exited with ${dos_status}\n${out}${err}")
+  run_probe_pair(FRAME.BIN)
 endif()
 foreach(side host dos)
   if(NOT EXISTS ${WORK}/${side}.bin)
