@@ -25,6 +25,7 @@ static inline uint8_t inportb(uint16_t port) { return bus_in(port); }
 }
 
 #include "platform/interrupt_result.h"
+#include "platform/register_copy.h"
 
 namespace platform {
 
@@ -38,18 +39,10 @@ inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
 // The segments are real-mode segments: the service runs in real mode.
 inline void interrupt_call(uint8_t number, interrupt_registers& r) {
     rm_call_regs regs{};
-    regs.eax = r.ax;
-    regs.ebx = r.bx;
-    regs.ecx = r.cx;
-    regs.edx = r.dx;
-    regs.esi = r.si;
-    regs.edi = r.di;
-    regs.ebp = r.bp;
-    regs.es = r.es;
-    regs.ds = r.ds;
+    copy_service_registers(regs, r);
     dpmi_simulate_interrupt(number, &regs);
-    r = {uint16_t(regs.eax), uint16_t(regs.ebx), uint16_t(regs.ecx), uint16_t(regs.edx), uint16_t(regs.esi),
-         uint16_t(regs.edi), uint16_t(regs.ebp), regs.es, regs.ds, (regs.flags & 1) != 0};
+    copy_service_registers(r, regs);
+    r.carry = (regs.flags & 1) != 0;
 }
 
 inline void port_out(uint16_t port, uint8_t value) { outportb(port, value); }

@@ -20,6 +20,7 @@ static inline uint8_t inportb(uint16_t port) { return bus_in(port); }
 }
 
 #include "platform/interrupt_result.h"
+#include "platform/register_copy.h"
 
 namespace platform {
 
@@ -32,9 +33,11 @@ inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
 }
 
 inline void interrupt_call(uint8_t number, interrupt_registers& r) {
-    int86_regs regs{r.ax, r.bx, r.cx, r.dx, r.si, r.di, 0, 0, r.es, r.ds, r.bp};
+    int86_regs regs{};
+    copy_service_registers(regs, r);
     int86_call(number, &regs, &regs);
-    r = {regs.ax, regs.bx, regs.cx, regs.dx, regs.si, regs.di, regs.bp, regs.es, regs.ds, regs.cflag != 0};
+    copy_service_registers(r, regs);
+    r.carry = regs.cflag != 0;
 }
 
 inline void port_out(uint16_t port, uint8_t value) { outportb(port, value); }
