@@ -4,6 +4,7 @@
 // and what is not a register (flags, carry) is left as it was.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 
 #include "emu/registers.h"
@@ -13,33 +14,13 @@
 
 namespace {
 
-// Nine values no two registers share, each with a distinct upper half where
-// the field is wide enough to hold one.
+// Nine values no two registers share.
 platform::interrupt_registers distinct_words() {
-    platform::interrupt_registers r;
-    r.ax = 0x1A01;
-    r.bx = 0x2B02;
-    r.cx = 0x3C03;
-    r.dx = 0x4D04;
-    r.si = 0x5E05;
-    r.di = 0x6F06;
-    r.bp = 0x7A07;
-    r.es = 0x8B08;
-    r.ds = 0x9C09;
-    r.carry = true;
-    return r;
+    return {0x1A01, 0x2B02, 0x3C03, 0x4D04, 0x5E05, 0x6F06, 0x7A07, 0x8B08, 0x9C09, true};
 }
 
-void expect_same_registers(const platform::interrupt_registers& got, const platform::interrupt_registers& want) {
-    EXPECT_EQ(got.ax, want.ax);
-    EXPECT_EQ(got.bx, want.bx);
-    EXPECT_EQ(got.cx, want.cx);
-    EXPECT_EQ(got.dx, want.dx);
-    EXPECT_EQ(got.si, want.si);
-    EXPECT_EQ(got.di, want.di);
-    EXPECT_EQ(got.bp, want.bp);
-    EXPECT_EQ(got.es, want.es);
-    EXPECT_EQ(got.ds, want.ds);
+std::array<uint16_t, 9> words_of(const platform::interrupt_registers& r) {
+    return {r.ax, r.bx, r.cx, r.dx, r.si, r.di, r.bp, r.es, r.ds};
 }
 
 TEST(RegisterCopy, EachRegisterLandsInItsOwnFieldOfTheDpmiStructure) {
@@ -88,10 +69,10 @@ platform::interrupt_registers round_trip(const platform::interrupt_registers& in
 
 TEST(RegisterCopy, EveryBlockGivesBackWhatItTook) {
     const platform::interrupt_registers in = distinct_words();
-    expect_same_registers(round_trip<rm_call_regs>(in), in);
-    expect_same_registers(round_trip<int86_regs>(in), in);
-    expect_same_registers(round_trip<intr_regs>(in), in);
-    expect_same_registers(round_trip<emu::Registers>(in), in);
+    EXPECT_EQ(words_of(round_trip<rm_call_regs>(in)), words_of(in));
+    EXPECT_EQ(words_of(round_trip<int86_regs>(in)), words_of(in));
+    EXPECT_EQ(words_of(round_trip<intr_regs>(in)), words_of(in));
+    EXPECT_EQ(words_of(round_trip<emu::Registers>(in)), words_of(in));
 }
 
 TEST(RegisterCopy, AWideRegisterIsCutToItsWordAndAWordFillsTheWholeRegister) {
