@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "display/scaling.h"
+#include "pc/constants.h"
 
 namespace display {
 
@@ -16,9 +17,10 @@ struct DriverPoint {
 
 DriverPoint driver_point(int window_x, int window_y, Rect picture);
 
-// Left, right and middle are bits 0, 1 and 2 of the driver's button state.
+// The driver's button state with each of left, right and middle down or up.
 constexpr uint16_t driver_buttons(bool left, bool right, bool middle) {
-    return uint16_t((left ? 1 : 0) | (right ? 2 : 0) | (middle ? 4 : 0));
+    return uint16_t((left ? MOUSE_BUTTON_LEFT : 0) | (right ? MOUSE_BUTTON_RIGHT : 0) |
+                    (middle ? MOUSE_BUTTON_MIDDLE : 0));
 }
 
 }  // namespace display

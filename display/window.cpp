@@ -234,10 +234,8 @@ void Window::run() {
             case SDL_MOUSEMOTION: post_mouse(e.motion.x, e.motion.y); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: {
-                const uint16_t bit = e.button.button == SDL_BUTTON_LEFT     ? 1
-                                     : e.button.button == SDL_BUTTON_RIGHT  ? 2
-                                     : e.button.button == SDL_BUTTON_MIDDLE ? 4
-                                                                            : 0;
+                const uint8_t b = e.button.button;  // another button is no bit of the driver's
+                const uint16_t bit = driver_buttons(b == SDL_BUTTON_LEFT, b == SDL_BUTTON_RIGHT, b == SDL_BUTTON_MIDDLE);
                 buttons = e.type == SDL_MOUSEBUTTONDOWN ? uint16_t(buttons | bit) : uint16_t(buttons & ~bit);
                 post_mouse(e.button.x, e.button.y);
                 break;

@@ -12,6 +12,15 @@
 #endif
 
 namespace emu {
+namespace {
+
+uint16_t left_and_right_swapped(uint16_t buttons) {
+    const uint16_t others = uint16_t(buttons & ~(MOUSE_BUTTON_LEFT | MOUSE_BUTTON_RIGHT));
+    return uint16_t(others | (buttons & MOUSE_BUTTON_LEFT ? MOUSE_BUTTON_RIGHT : 0) |
+                    (buttons & MOUSE_BUTTON_RIGHT ? MOUSE_BUTTON_LEFT : 0));
+}
+
+}  // namespace
 
 void MouseDriver::reset() {
     set_installed(true);
@@ -61,8 +70,7 @@ void MouseDriver::int_33(Registers& r) {
         if (cursor_counter_ > INT_MIN) --cursor_counter_;
         break;
     case MOUSE_GET_POSITION:
-        r.set_bx(GFX13_PLANTED_MOUSE_SWAP ? uint16_t((buttons_ & ~3u) | (buttons_ & 1) << 1 | (buttons_ & 2) >> 1)
-                                          : buttons_);
+        r.set_bx(GFX13_PLANTED_MOUSE_SWAP ? left_and_right_swapped(buttons_) : buttons_);
         r.set_cx(x_);
         r.set_dx(y_);
         break;

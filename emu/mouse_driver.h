@@ -19,7 +19,6 @@ public:
     static constexpr uint16_t kMaxY = 199;
     static constexpr uint16_t kCentreX = 320;
     static constexpr uint16_t kCentreY = 100;
-    static constexpr uint16_t kLeft = 1, kRight = 2, kMiddle = 4;
 
     explicit MouseDriver(VectorTable& vectors) : vectors_(vectors) { reset(); }
 
@@ -40,8 +39,8 @@ public:
     // Widens or narrows the range the pointer may reach, as a program could through
     // the driver's limit functions; function 0 restores the mode 13h range.
     void set_limits(uint16_t max_x, uint16_t max_y);
-    // Bits 0 to 2 are the three buttons; higher bits are reported as given, as a
-    // driver for a mouse with more buttons would.
+    // The three buttons are MOUSE_BUTTON_LEFT, _RIGHT and _MIDDLE; higher bits
+    // are reported as given, as a driver for a mouse with more buttons would.
     void set_buttons(uint16_t bits) { buttons_ = bits; }
     // The mouse itself, moved and clicked on the host: only a loaded driver
     // hears it; without one nothing of it reaches the program.

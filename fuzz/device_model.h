@@ -14,6 +14,7 @@
 #include "emu/machine.h"
 #include "gfx13/gfx13.h"
 #include "mouse/mouse.h"
+#include "pc/constants.h"
 
 namespace fuzz {
 
@@ -88,9 +89,9 @@ struct MouseModel {
     void polled() {
         x = uint16_t(driver_x >> 1);
         y = driver_y;
-        left = uint8_t(buttons & 1);
-        right = uint8_t(buttons & 2);
-        middle = uint8_t(buttons & 4);
+        left = uint8_t(buttons & MOUSE_BUTTON_LEFT);
+        right = uint8_t(buttons & MOUSE_BUTTON_RIGHT);
+        middle = uint8_t(buttons & MOUSE_BUTTON_MIDDLE);
     }
 };
 

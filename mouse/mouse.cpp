@@ -69,8 +69,8 @@ void mouse_poll(void) {
     const platform::interrupt_result r = platform::interrupt_ax(INT_MOUSE, MOUSE_GET_POSITION);
     mouse_x = uint16_t(r.cx >> 1);
     mouse_y = r.dx;
-    mouse_left = uint8_t(r.bx & 1);
-    mouse_right = uint8_t(r.bx & 2);
-    mouse_middle = uint8_t(r.bx & 4);
+    mouse_left = uint8_t(r.bx & MOUSE_BUTTON_LEFT);
+    mouse_right = uint8_t(r.bx & MOUSE_BUTTON_RIGHT);
+    mouse_middle = uint8_t(r.bx & MOUSE_BUTTON_MIDDLE);
 }
 }

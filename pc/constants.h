@@ -70,6 +70,10 @@
 #define MOUSE_HIDE_CURSOR 0x0002
 #define MOUSE_GET_POSITION 0x0003
 #define MOUSE_INSTALLED 0xFFFF
+/* The button state the driver reports (function 03h, BX): one bit a button. */
+#define MOUSE_BUTTON_LEFT 0x01
+#define MOUSE_BUTTON_RIGHT 0x02
+#define MOUSE_BUTTON_MIDDLE 0x04
 
 /* Keyboard BIOS services (AH, as AX with AL 0). */
 #define KEYBOARD_READ_KEY 0x0000

@@ -153,7 +153,7 @@ TEST_F(DeviceTest, DisplayIsEmptyOutsideMode13h) { EXPECT_TRUE(m.display().empty
 TEST_F(DeviceTest, MouseResetAnswersInstalledWithThreeButtonsAndCentresAHiddenCursor) {
     m.mouse.set_limits(1000, 1000);
     m.mouse.set_position(900, 900);
-    m.mouse.set_buttons(MouseDriver::kLeft);
+    m.mouse.set_buttons(MOUSE_BUTTON_LEFT);
     mouse_call(MOUSE_SHOW_CURSOR);
     mouse_call(MOUSE_SHOW_CURSOR);
 
@@ -164,7 +164,7 @@ TEST_F(DeviceTest, MouseResetAnswersInstalledWithThreeButtonsAndCentresAHiddenCu
     const Registers where = mouse_call(MOUSE_GET_POSITION);
     EXPECT_EQ(where.cx(), 320);
     EXPECT_EQ(where.dx(), 100);
-    EXPECT_EQ(where.bx(), MouseDriver::kLeft);  // the buttons belong to the hardware
+    EXPECT_EQ(where.bx(), MOUSE_BUTTON_LEFT);  // the buttons belong to the hardware
     // The limits are back to the mode 13h range.
     m.mouse.set_position(900, 900);
     EXPECT_EQ(mouse_call(MOUSE_GET_POSITION).cx(), 639);

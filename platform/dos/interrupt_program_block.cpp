@@ -2,6 +2,7 @@
 // run time's port routines.
 #include "platform/bus.h"
 #include "platform/dos/interrupt_call.h"
+#include "platform/register_copy.h"
 #include "platform/registers.h"
 #include "platform/targets/int.h"
 
@@ -10,11 +11,11 @@ extern "C" {
 struct intr_regs intr_block;
 
 void intr_call(uint8_t number) {
-    platform::interrupt_frame frame = {intr_block.ax, intr_block.bx, intr_block.cx, intr_block.dx, intr_block.si,
-                                       intr_block.di, 0, intr_block.bp, intr_block.es, intr_block.ds};
+    platform::interrupt_frame frame{};
+    platform::copy_service_registers(frame, intr_block);
     platform::raise_interrupt(number, frame);
-    intr_block = {frame.ax, frame.bx, frame.cx, frame.dx, frame.si, frame.di, frame.es, frame.ds, frame.bp,
-                  uint16_t((frame.flags & platform::kCarryFlag) ? 1 : 0)};
+    platform::copy_service_registers(intr_block, frame);
+    intr_block.cflag = uint16_t((frame.flags & platform::kCarryFlag) ? 1 : 0);
 }
 
 void port_write(uint16_t port, uint8_t value) { bus_out(port, value); }

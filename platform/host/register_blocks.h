@@ -2,36 +2,21 @@
 // the machine's registers: the fields both have, by name.
 #pragma once
 #include "emu/registers.h"
+#include "platform/register_copy.h"
 
 namespace platform {
 
 template <class Block>
 emu::Registers registers_of(const Block& b) {
     emu::Registers r;
-    r.eax = b.ax;
-    r.ebx = b.bx;
-    r.ecx = b.cx;
-    r.edx = b.dx;
-    r.esi = b.si;
-    r.edi = b.di;
-    r.ebp = b.bp;
-    r.es = b.es;
-    r.ds = b.ds;
+    copy_service_registers(r, b);
     return r;
 }
 
 // The carry flag goes back too: both blocks have `cflag`.
 template <class Block>
 void store_registers(const emu::Registers& r, Block& b) {
-    b.ax = r.ax();
-    b.bx = r.bx();
-    b.cx = r.cx();
-    b.dx = r.dx();
-    b.si = uint16_t(r.esi);
-    b.di = uint16_t(r.edi);
-    b.bp = uint16_t(r.ebp);
-    b.es = r.es;
-    b.ds = r.ds;
+    copy_service_registers(b, r);
     b.cflag = r.carry() ? 1 : 0;
 }
 

@@ -22,6 +22,7 @@ uint16_t port_read(uint16_t port); /* the byte read, upper half 0 */
 }
 
 #include "platform/interrupt_result.h"
+#include "platform/register_copy.h"
 
 namespace platform {
 
@@ -34,10 +35,11 @@ inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
 
 // The whole block is loaded.
 inline void interrupt_call(uint8_t number, interrupt_registers& r) {
-    intr_block = {r.ax, r.bx, r.cx, r.dx, r.si, r.di, r.es, r.ds, r.bp, 0};
+    intr_block = {};
+    copy_service_registers(intr_block, r);
     intr_call(number);
-    r = {intr_block.ax, intr_block.bx, intr_block.cx, intr_block.dx, intr_block.si,
-         intr_block.di, intr_block.bp, intr_block.es, intr_block.ds, intr_block.cflag != 0};
+    copy_service_registers(r, intr_block);
+    r.carry = intr_block.cflag != 0;
 }
 
 inline void port_out(uint16_t port, uint8_t value) { port_write(port, value); }

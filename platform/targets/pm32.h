@@ -4,8 +4,8 @@
 #define GFX13_PLATFORM_TARGETS_PM32_H
 #include <stdint.h>
 
-#include "platform/bus.h"
 #include "platform/registers.h"
+#include "platform/targets/inline_ports.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -18,42 +18,24 @@ extern uint16_t linear_selector;
 /* DPMI 0300h: simulate real-mode interrupt `number` with `regs`, no stack words. */
 void dpmi_simulate_interrupt(uint8_t number, struct rm_call_regs* regs);
 
-static inline void outportb(uint16_t port, uint8_t value) { bus_out(port, value); }
-static inline uint8_t inportb(uint16_t port) { return bus_in(port); }
-
 #ifdef __cplusplus
 }
 
-#include "platform/interrupt_result.h"
+#include "platform/targets/fresh_block_call.h"
 
 namespace platform {
 
-inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
-    rm_call_regs regs{};
-    regs.eax = ax;
-    dpmi_simulate_interrupt(number, &regs);
-    return {uint16_t(regs.eax), uint16_t(regs.ebx), uint16_t(regs.ecx), uint16_t(regs.edx)};
-}
-
 // The segments are real-mode segments: the service runs in real mode.
-inline void interrupt_call(uint8_t number, interrupt_registers& r) {
-    rm_call_regs regs{};
-    regs.eax = r.ax;
-    regs.ebx = r.bx;
-    regs.ecx = r.cx;
-    regs.edx = r.dx;
-    regs.esi = r.si;
-    regs.edi = r.di;
-    regs.ebp = r.bp;
-    regs.es = r.es;
-    regs.ds = r.ds;
-    dpmi_simulate_interrupt(number, &regs);
-    r = {uint16_t(regs.eax), uint16_t(regs.ebx), uint16_t(regs.ecx), uint16_t(regs.edx), uint16_t(regs.esi),
-         uint16_t(regs.edi), uint16_t(regs.ebp), regs.es, regs.ds, (regs.flags & 1) != 0};
-}
+struct dpmi_block {
+    using block = rm_call_regs;
+    static void call(uint8_t number, rm_call_regs& regs) { dpmi_simulate_interrupt(number, &regs); }
+    static bool carry(const rm_call_regs& regs) { return (regs.flags & 1) != 0; }
+};
 
-inline void port_out(uint16_t port, uint8_t value) { outportb(port, value); }
-inline uint8_t port_in(uint16_t port) { return inportb(port); }
+inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
+    return fresh_block_interrupt_ax<dpmi_block>(number, ax);
+}
+inline void interrupt_call(uint8_t number, interrupt_registers& r) { fresh_block_interrupt_call<dpmi_block>(number, r); }
 
 }  // namespace platform
 #endif

@@ -4,8 +4,8 @@
 #define GFX13_PLATFORM_TARGETS_REAL_MODE_H
 #include <stdint.h>
 
-#include "platform/bus.h"
 #include "platform/registers.h"
+#include "platform/targets/inline_ports.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -13,32 +13,24 @@ extern "C" {
 
 void int86_call(uint8_t number, const struct int86_regs* in, struct int86_regs* out);
 
-static inline void outportb(uint16_t port, uint8_t value) { bus_out(port, value); }
-static inline uint8_t inportb(uint16_t port) { return bus_in(port); }
-
 #ifdef __cplusplus
 }
 
-#include "platform/interrupt_result.h"
+#include "platform/targets/fresh_block_call.h"
 
 namespace platform {
 
-// One local block serves as input and output.
+// One block serves as input and output.
+struct int86_block {
+    using block = int86_regs;
+    static void call(uint8_t number, int86_regs& regs) { int86_call(number, &regs, &regs); }
+    static bool carry(const int86_regs& regs) { return regs.cflag != 0; }
+};
+
 inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
-    int86_regs regs{};
-    regs.ax = ax;
-    int86_call(number, &regs, &regs);
-    return {regs.ax, regs.bx, regs.cx, regs.dx};
+    return fresh_block_interrupt_ax<int86_block>(number, ax);
 }
-
-inline void interrupt_call(uint8_t number, interrupt_registers& r) {
-    int86_regs regs{r.ax, r.bx, r.cx, r.dx, r.si, r.di, 0, 0, r.es, r.ds, r.bp};
-    int86_call(number, &regs, &regs);
-    r = {regs.ax, regs.bx, regs.cx, regs.dx, regs.si, regs.di, regs.bp, regs.es, regs.ds, regs.cflag != 0};
-}
-
-inline void port_out(uint16_t port, uint8_t value) { outportb(port, value); }
-inline uint8_t port_in(uint16_t port) { return inportb(port); }
+inline void interrupt_call(uint8_t number, interrupt_registers& r) { fresh_block_interrupt_call<int86_block>(number, r); }
 
 }  // namespace platform
 #endif

@@ -13,31 +13,20 @@
 #include "platform/dos/pm32/fs_access.h"
 #include "platform/targets/pm32.h"
 #include "tests/dos/dpmi_print.h"
+#include "tests/dos/fault_probe.h"
 
-extern "C" char divide_instruction[], opcode_instruction[], freed_instruction[], unmapped_instruction[];
+extern "C" char freed_instruction[], unmapped_instruction[];
 
-namespace {
-
-void announce(const char* where) {
+// The offset in the program's code segment.
+void fault_probe::announce_fault(const char* where) {
     dpmi_test::print("faulting instruction at ");
     dpmi_test::print_hex(uint32_t(reinterpret_cast<uintptr_t>(where)), 8);
     dpmi_test::print("\r\n");
 }
 
-[[gnu::noinline]] void divide_by_zero() {
-    announce(divide_instruction);
-    asm volatile("xorl %%ecx, %%ecx\n\t"
-                 ".globl divide_instruction\n"
-                 "divide_instruction:\n\t"
-                 "divl %%ecx" : : : "eax", "ecx", "edx");
-}
+namespace {
 
-[[gnu::noinline]] void undefined_instruction() {
-    announce(opcode_instruction);
-    asm volatile(".globl opcode_instruction\n"
-                 "opcode_instruction:\n\t"
-                 "ud2");
-}
+using fault_probe::announce_fault;
 
 [[gnu::noinline]] void load_freed_selector() {
     const dpmi::result s = dpmi::allocate_descriptors(1);
@@ -45,14 +34,14 @@ void announce(const char* where) {
     dpmi_test::print("selector ");
     dpmi_test::print_hex(s.ax, 4);
     dpmi_test::print(", ");
-    announce(freed_instruction);
+    announce_fault(freed_instruction);
     asm volatile(".globl freed_instruction\n"
                  "freed_instruction:\n\t"
                  "movw %w0, %%gs" : : "r"(s.ax));
 }
 
 [[gnu::noinline]] void read_unmapped() {
-    announce(unmapped_instruction);
+    announce_fault(unmapped_instruction);
     uint32_t value;
     asm volatile("movw %w1, %%gs\n\t"
                  ".globl unmapped_instruction\n"
@@ -96,19 +85,13 @@ bool irq5_in_service() {
     load_freed_selector();
 }
 
-bool is(const char* a, const char* b) {
-    while (*a != 0 && *a == *b) ++a, ++b;
-    return *a == *b;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && is(argv[1], "divide")) divide_by_zero();
-    if (argc == 2 && is(argv[1], "opcode")) undefined_instruction();
-    if (argc == 2 && is(argv[1], "freed")) load_freed_selector();
-    if (argc == 2 && is(argv[1], "stuck")) fault_with_irq5_stuck();
-    if (argc == 2 && is(argv[1], "unmapped")) read_unmapped();
-    dpmi_test::print("no fault\r\n");
-    return 0;
+    const fault_probe::fault_case cases[] = {{"divide", fault_probe::divide_by_zero<uint32_t>},
+                                             {"opcode", fault_probe::undefined_instruction},
+                                             {"freed", load_freed_selector},
+                                             {"stuck", fault_with_irq5_stuck},
+                                             {"unmapped", read_unmapped}};
+    return fault_probe::run_named_case(argc, argv, cases);
 }

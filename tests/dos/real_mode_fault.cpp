@@ -13,15 +13,15 @@
 #include "platform/dos/real_mode_exceptions.h"
 #include "platform/dos/segment_access.h"
 #include "tests/dos/dpmi_print.h"
+#include "tests/dos/fault_probe.h"
 
-extern "C" char divide_instruction[], opcode_instruction[], after_shared_vector[];
-
-namespace {
+extern "C" char after_shared_vector[];
 
 using dpmi_test::print;
 using dpmi_test::print_hex;
 
-void announce(const char* where) {
+// CS:IP, as the CPU pushes it.
+void fault_probe::announce_fault(const char* where) {
     uint16_t cs;
     asm("movw %%cs, %0" : "=r"(cs));
     print("faulting instruction at ");
@@ -31,23 +31,10 @@ void announce(const char* where) {
     print("\r\n");
 }
 
-[[gnu::noinline]] void divide_by_zero() {
-    announce(divide_instruction);
-    asm volatile("xorw %%cx, %%cx\n\t"
-                 ".globl divide_instruction\n"
-                 "divide_instruction:\n\t"
-                 "divw %%cx" : : : "eax", "ecx", "edx");
-}
-
-[[gnu::noinline]] void undefined_instruction() {
-    announce(opcode_instruction);
-    asm volatile(".globl opcode_instruction\n"
-                 "opcode_instruction:\n\t"
-                 "ud2");
-}
+namespace {
 
 [[gnu::noinline]] void shared_vector() {
-    announce(after_shared_vector);
+    fault_probe::announce_fault(after_shared_vector);
     asm volatile("int $0x0D\n"
                  ".globl after_shared_vector\n"
                  "after_shared_vector:\n\t"
@@ -72,19 +59,13 @@ void print_vectors() {
     }
 }
 
-bool is(const char* a, const char* b) {
-    while (*a != 0 && *a == *b) ++a, ++b;
-    return *a == *b;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && is(argv[1], "divide")) divide_by_zero();
-    if (argc == 2 && is(argv[1], "opcode")) undefined_instruction();
-    if (argc == 2 && is(argv[1], "shared")) shared_vector();
-    if (argc == 2 && is(argv[1], "exit")) exit_through_dos();
-    if (argc == 2 && is(argv[1], "vectors")) print_vectors();
-    print("no fault\r\n");
-    return 0;
+    const fault_probe::fault_case cases[] = {{"divide", fault_probe::divide_by_zero<uint16_t>},
+                                             {"opcode", fault_probe::undefined_instruction},
+                                             {"shared", shared_vector},
+                                             {"exit", exit_through_dos},
+                                             {"vectors", print_vectors}};
+    return fault_probe::run_named_case(argc, argv, cases);
 }

@@ -1,20 +1,15 @@
 #include "platform/dos/runtime/fatal_exit.h"
 
-#include <stdint.h>
-
 #include "platform/console.h"
-#include "pc/constants.h"
+#include "platform/dos/dos_exit.h"
 
 namespace {
 constexpr int kFaultStatus = 255;
 }  // namespace
 
-// int 21h 4Ch directly: in real mode DOS takes it, on pm32 the DPMI host ends
-// the program with it.
-void runtime_fault_exit() {
-    __asm__ __volatile__("int %[dos]" : : [dos] "i"(INT_DOS), "a"(uint32_t((DOS_EXIT << 8) | kFaultStatus)));
-    __builtin_unreachable();
-}
+// DOS's exit directly, past the exit handlers and destructors of a program
+// that can no longer be trusted to run them.
+void runtime_fault_exit() { platform::dos_exit(kFaultStatus); }
 
 void runtime_fatal(const char* message) {
     error_printf("%s\n", message);
