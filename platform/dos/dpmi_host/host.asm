@@ -152,7 +152,7 @@ entry:
         mov ah, DOS_RESIZE_MEMORY
         push cs
         pop es
-        int 21h
+        int INT_DOS
         push cs
         pop es
         mov eax, [host_linear]
@@ -225,9 +225,9 @@ refuse_bx:
         mov dx, bx
 refuse:
         mov ah, DOS_PRINT_STRING
-        int 21h
+        int INT_DOS
         mov ax, (DOS_EXIT << 8) | EXIT_STATUS_REFUSED
-        int 21h
+        int INT_DOS
 
 bits 32
 ; In protected mode on the program's empty stack, DS = ES = host data.
@@ -285,7 +285,7 @@ rm_vector               db 0
 rm_kind                 db 0
 exit_status             db 0
 exit_message            dw 0
-rm_regs                 times RM_CALL_SIZE db 0
+rm_regs                 times rm_call_size db 0
 rm_stack_word_count     dw 0
 rm_stack_words          times RM_STACK_WORDS_MOST dw 0
 message_buffer          times 128 db 0
