@@ -69,12 +69,13 @@ bits 16
 ; Until the processor check has passed, nothing but 8086 instructions.
 entry:
         cld
+        ; The decision of platform/dos/cpu_check.h, on its named bits.
         call probe_flags
         mov bx, message_not_386
-        and ax, 0F000h
-        cmp ax, 0F000h                  ; 8086: bits 12-15 always read as 1
+        and ax, CPU_TOP_FLAGS
+        cmp ax, CPU_TOP_FLAGS           ; 8086: bits 12-15 always read as 1
         je refuse_bx
-        test dx, 7000h                  ; 80286 in real mode: bits 12-14 always read as 0
+        test dx, CPU_FLAGS_FROM_386     ; 80286 in real mode: bits 12-14 always read as 0
         jz refuse_bx
         call probe_machine_status
         mov [machine_status], al
