@@ -26,6 +26,7 @@ HOST_ORIGIN             equ 100h - 20h  ; the .EXE header's 32 bytes, then the h
         org HOST_ORIGIN
 
 %include "constants.inc"
+%include "layouts.inc"
 %include "exe_header.inc"
 
 IMAGE_MAGIC             equ 'P32I'
@@ -166,9 +167,9 @@ entry:
         mov bx, gdt + SEL_REAL_DATA
         call set_descriptor_base
         lea edx, [eax + gdt]
-        mov [gdtr + 2], edx
+        mov [gdtr + table_register.base], edx
         lea edx, [eax + idt]
-        mov [pm_idtr + 2], edx
+        mov [pm_idtr + table_register.base], edx
 
         ; A resident host answers for programs run later: this one's image
         ; stays unread.
@@ -197,8 +198,8 @@ entry:
         call set_descriptor_byte_limit
         ; Data reaches all 4 GB from the program's base: memory above 1 MB
         ; (0501h) is then plain pointers of the program's.
-        mov word [gdt + SEL_PROGRAM_DATA + DESC_LIMIT_LOW], 0FFFFh
-        or byte [gdt + SEL_PROGRAM_DATA + DESC_FLAGS_LIMIT_HIGH], FLAG_GRANULARITY_4K | 0Fh
+        mov word [gdt + SEL_PROGRAM_DATA + descriptor.limit_low], 0FFFFh
+        or byte [gdt + SEL_PROGRAM_DATA + descriptor.flags_limit_high], FLAG_GRANULARITY_4K | 0Fh
         mov edx, [image_header + IMAGE_GUARD_AREA]
         mov eax, [image_linear]
         call set_up_stack_guard
@@ -207,7 +208,7 @@ entry:
         call move_master_irqs
         mov eax, [image_header + IMAGE_MEMORY_SIZE]
         mov [pm_stack], eax
-        mov word [pm_stack + 4], SEL_PROGRAM_STACK
+        mov word [pm_stack + far_pointer32.selector], SEL_PROGRAM_STACK
         mov dword [pm_continue], start_program
         jmp to_protected_mode
 
@@ -276,9 +277,8 @@ host_linear             dd 0
 image_linear            dd 0
 program_paragraph       dw 0            ; real-mode paragraph of the program's base
 rm_stack_segment        dw 0
-rm_idtr                 times 6 db 0
-pm_stack                dd 0            ; SS:ESP in protected mode while real mode runs
-                        dw 0
+rm_idtr                 times table_register_size db 0
+pm_stack                times far_pointer32_size db 0 ; SS:ESP in protected mode while real mode runs
 pm_continue             dd 0
 rm_continue             dw 0
 rm_target               dd 0            ; the real-mode handler being called
