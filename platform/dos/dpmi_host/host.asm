@@ -29,10 +29,14 @@ HOST_ORIGIN             equ 100h - 20h  ; the .EXE header's 32 bytes, then the h
 %include "layouts.inc"
 %include "exe_header.inc"
 
+; The client header at the image's start, as client.ld writes it.
+struc client_header
+        .magic          resd 1          ; IMAGE_MAGIC
+        .entry          resd 1          ; the entry offset
+        .memory_size    resd 1          ; image, zeroed data and stack: the initial ESP
+        .guard_area     resd 1          ; the offset of the stack's guard area
+endstruc
 IMAGE_MAGIC             equ 'P32I'
-IMAGE_ENTRY             equ 4
-IMAGE_MEMORY_SIZE       equ 8
-IMAGE_GUARD_AREA        equ 12
 EXIT_STATUS_REFUSED     equ 1
 HOST_BYTES_MOST         equ 10000h      ; the host's own offsets are 16-bit
 ENTRY_STACK_BYTES       equ 200h        ; DOS's calls before the host's own stack
@@ -99,14 +103,14 @@ entry:
         call open_program_file
         jc refuse_closing
         mov dx, message_no_image
-        cmp dword [image_header], IMAGE_MAGIC
+        cmp dword [image_header + client_header.magic], IMAGE_MAGIC
         jne refuse_closing
-        mov ecx, [image_header + IMAGE_MEMORY_SIZE]
+        mov ecx, [image_header + client_header.memory_size]
         cmp ecx, IMAGE_FILE_SIZE
         jb refuse_closing
         test cl, 0Fh
         jnz refuse_closing
-        mov ebx, [image_header + IMAGE_GUARD_AREA]
+        mov ebx, [image_header + client_header.guard_area]
         cmp ebx, IMAGE_FILE_SIZE
         jb refuse_closing
         add ebx, GUARD_AREA_BYTES
@@ -192,7 +196,7 @@ entry:
         call set_descriptor_base
         mov bx, gdt + SEL_PROGRAM_DATA
         call set_descriptor_base
-        mov eax, [image_header + IMAGE_MEMORY_SIZE]
+        mov eax, [image_header + client_header.memory_size]
         dec eax
         mov bx, gdt + SEL_PROGRAM_CODE
         call set_descriptor_byte_limit
@@ -200,13 +204,13 @@ entry:
         ; (0501h) is then plain pointers of the program's.
         mov word [gdt + SEL_PROGRAM_DATA + descriptor.limit_low], 0FFFFh
         or byte [gdt + SEL_PROGRAM_DATA + descriptor.flags_limit_high], FLAG_GRANULARITY_4K | 0Fh
-        mov edx, [image_header + IMAGE_GUARD_AREA]
+        mov edx, [image_header + client_header.guard_area]
         mov eax, [image_linear]
         call set_up_stack_guard
 
         cli
         call move_master_irqs
-        mov eax, [image_header + IMAGE_MEMORY_SIZE]
+        mov eax, [image_header + client_header.memory_size]
         mov [pm_stack], eax
         mov word [pm_stack + far_pointer32.selector], SEL_PROGRAM_STACK
         mov dword [pm_continue], start_program
@@ -239,7 +243,7 @@ start_program:
         mov es, ax
         xor eax, eax
         mov edi, IMAGE_FILE_SIZE        ; zero .bss and the stack, not the guard
-        mov ecx, [image_header + IMAGE_GUARD_AREA]
+        mov ecx, [image_header + client_header.guard_area]
         sub ecx, edi
         rep stosb
         mov edi, [program_stack_limit]
@@ -249,7 +253,7 @@ start_program:
         rep stosb
         push dword FLAG_INTERRUPT | 2
         push dword SEL_PROGRAM_CODE
-        push dword [image_header + IMAGE_ENTRY]
+        push dword [image_header + client_header.entry]
         mov ax, SEL_PROGRAM_DATA
         mov ds, ax
         mov es, ax
