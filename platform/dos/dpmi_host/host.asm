@@ -120,7 +120,7 @@ entry:
         mov bx, cs
         mov [program_paragraph], bx     ; real mode's DS and ES: the PSP
         call run_under_installed_host   ; returns where none answers
-        test byte [machine_status], 1   ; protection on: a V86 monitor runs DOS
+        test byte [machine_status], CR0_PROTECTION ; protection on: a V86 monitor runs DOS
         mov dx, message_v86
         jnz refuse_closing
         mov eax, [host_linear]
@@ -287,7 +287,7 @@ pm_continue             dd 0
 rm_continue             dw 0
 rm_target               dd 0            ; the real-mode handler being called
 rm_vector               db 0
-rm_kind                 db 0
+rm_interrupt_kind       db 0            ; INTERRUPT_SOFTWARE or INTERRUPT_HARDWARE
 exit_status             db 0
 exit_message            dw 0
 rm_regs                 times rm_call_size db 0
