@@ -15,6 +15,7 @@ find_program(GFX13_NASM nasm REQUIRED)
 get_filename_component(gfx13_source_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 set(GFX13_DPMI_HOST_SHARED_HEADERS
   ${gfx13_source_root}/pc/constants.h
+  ${gfx13_source_root}/pc/dpmi_host.h
   ${gfx13_source_root}/platform/registers.h
   ${gfx13_source_root}/platform/dos/cpu_check.h
   ${gfx13_source_root}/platform/dos/real_mode_exceptions.h)

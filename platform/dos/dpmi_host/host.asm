@@ -292,7 +292,7 @@ exit_status             db 0
 exit_message            dw 0
 rm_regs                 times rm_call_size db 0
 rm_stack_word_count     dw 0
-rm_stack_words          times RM_STACK_WORDS_MOST dw 0
+rm_stack_words          times DPMI_HOST_STACK_WORDS_MOST dw 0
 message_buffer          times 128 db 0
 
         align 16
