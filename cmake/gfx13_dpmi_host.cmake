@@ -12,16 +12,9 @@ find_program(GFX13_NASM nasm REQUIRED)
 # since a client assembles the host from its own directories); every assembly
 # of the host adds that folder to its include path. Made when the build is configured, and again whenever
 # one of the headers changes.
-get_filename_component(gfx13_source_root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
-set(GFX13_DPMI_HOST_SHARED_HEADERS
-  ${gfx13_source_root}/pc/constants.h
-  ${gfx13_source_root}/pc/dpmi_host.h
-  ${gfx13_source_root}/platform/registers.h
-  ${gfx13_source_root}/platform/dos/cpu_check.h
-  ${gfx13_source_root}/platform/dos/real_mode_exceptions.h)
+include(${CMAKE_CURRENT_LIST_DIR}/dpmi_host_shared_headers.cmake)
 set(generated_dir ${CMAKE_CURRENT_BINARY_DIR}/generated/dpmi_host)
 set_property(GLOBAL PROPERTY GFX13_DPMI_HOST_GENERATED_DIR ${generated_dir})
-set(GFX13_DPMI_HOST_INCLUDE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/nasm_include_from_headers.cmake)
 execute_process(
   COMMAND ${CMAKE_COMMAND} "-DHEADERS=${GFX13_DPMI_HOST_SHARED_HEADERS}"
           -DOUTPUT=${generated_dir}/pc_constants.inc -DROOT=${gfx13_source_root} -P ${GFX13_DPMI_HOST_INCLUDE_SCRIPT}
