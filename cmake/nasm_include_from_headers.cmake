@@ -20,7 +20,7 @@ if(NOT HEADERS OR NOT OUTPUT)
   message(FATAL_ERROR "usage: cmake -DHEADERS=<header>;... -DOUTPUT=<file.inc> -P nasm_include_from_headers.cmake")
 endif()
 
-set(lines "; Generated from the C++ headers below at build time: edit those, not this.\n")
+set(lines "; Generated from the C++ headers below when the build is configured: edit those, not this.\n")
 set(names "")
 set(faults "")
 
