@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "pc/dpmi_host.h"
+
 namespace emu {
 
 struct Descriptor {
@@ -19,8 +21,8 @@ struct Descriptor {
 
 class DescriptorTable {
 public:
-    static constexpr unsigned kFirstSlot = 7;
-    static constexpr unsigned kSlots = 16;
+    static constexpr unsigned kFirstSlot = DPMI_HOST_FIRST_SLOT;
+    static constexpr unsigned kSlots = DPMI_HOST_SLOT_COUNT;
 
     void reset();
 

@@ -89,10 +89,9 @@ void Dpmi::set_limit(Registers& r) {
 // checked as the DOS host checks it (a present code or data segment of
 // privilege 0 in CL, CH's bit 5 clear) and changes nothing.
 void Dpmi::set_access_rights(Registers& r) {
-    constexpr uint8_t kFixedRights = 0xF0, kRequiredRights = 0x90, kReservedExtended = 0x20;
     if (!descriptors_.find(r.bx())) return fail(r, DPMI_ERROR_INVALID_SELECTOR);
     const uint8_t rights = uint8_t(r.cx()), extended = uint8_t(r.cx() >> 8);
-    if ((rights & kFixedRights) != kRequiredRights || (extended & kReservedExtended) != 0)
+    if ((rights & DPMI_RIGHTS_FIXED) != DPMI_RIGHTS_REQUIRED || (extended & DPMI_EXTENDED_RIGHTS_RESERVED) != 0)
         return fail(r, DPMI_ERROR_INVALID_VALUE);
     succeed(r);
 }

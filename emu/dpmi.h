@@ -12,6 +12,7 @@
 #include "emu/registers.h"
 #include "emu/vector_table.h"
 #include "pc/constants.h"
+#include "pc/dpmi_host.h"
 
 namespace emu {
 
@@ -20,9 +21,9 @@ public:
     // The program's own code and data selectors. Only 0006h answers for them:
     // with the base a DOS host gives a program loaded right above DOS, since
     // the host's program is no part of the emulated memory.
-    static constexpr uint16_t kProgramCode = 0x28, kProgramData = 0x30;
+    static constexpr uint16_t kProgramCode = DPMI_HOST_PROGRAM_CODE, kProgramData = DPMI_HOST_PROGRAM_DATA;
     static constexpr uint32_t kProgramBase = 0x8000;
-    static constexpr unsigned kMostStackWords = 64;  // what 0300h copies from the caller's stack at most
+    static constexpr unsigned kMostStackWords = DPMI_HOST_STACK_WORDS_MOST;
 
     explicit Dpmi(DescriptorTable& descriptors) : descriptors_(descriptors) {}
     void int_31(Registers& r);

@@ -3,13 +3,15 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/constants.h"
+
 namespace emu {
 
 struct Registers {
     uint32_t eax = 0, ebx = 0, ecx = 0, edx = 0, esi = 0, edi = 0, ebp = 0;
     uint16_t flags = 0, es = 0, ds = 0;
 
-    static constexpr uint16_t kCarry = 0x0001;
+    static constexpr uint16_t kCarry = FLAG_CARRY;
 
     uint16_t ax() const { return uint16_t(eax); }
     uint16_t bx() const { return uint16_t(ebx); }

@@ -1,13 +1,19 @@
 /* Named constants of the PC platform that gfx13 relies on: interrupt numbers,
  * service function codes, I/O ports and CMOS registers. Shared by the library's
- * platform layer and by the emulated PC that answers it on a host build. */
+ * platform layer, by the emulated PC that answers it on a host build, and by
+ * the DPMI host in nasm, whose include is generated from this file
+ * (cmake/nasm_include_from_headers.cmake): every value here is an integer
+ * expression that C++ and nasm read alike, and each name is defined once. */
 #ifndef GFX13_PC_CONSTANTS_H
 #define GFX13_PC_CONSTANTS_H
 
 /* Software interrupts. */
 #define INT_VIDEO_BIOS 0x10
 #define INT_KEYBOARD 0x16
+#define INT_DOS_TERMINATE 0x20 /* the program's end, status 0 */
 #define INT_DOS 0x21
+#define INT_DOS_TERMINATE_ADDRESS 0x22 /* DOS copies the PSP's terminate address back here */
+#define INT_MULTIPLEX 0x2F
 #define INT_DPMI 0x31
 #define INT_MOUSE 0x33
 
@@ -23,15 +29,21 @@
 #define VIDEO_FONT_8X8_LOW 0x03
 #define VIDEO_FONT_8X8_HIGH 0x04
 
-/* DOS services (AH). */
+/* DOS services (AH; those that take AL too as AX). */
+#define DOS_PRINT_STRING 0x09
+#define DOS_SET_VECTOR 0x25
 #define DOS_GET_DATE 0x2A
 #define DOS_GET_TIME 0x2C
-#define DOS_PRINT_STRING 0x09
+#define DOS_KEEP_RESIDENT 0x31
+#define DOS_GET_VECTOR 0x35
 #define DOS_CREATE_FILE 0x3C
+#define DOS_OPEN_FOR_READING 0x3D00
 #define DOS_CLOSE_FILE 0x3E
+#define DOS_READ_FILE 0x3F
 #define DOS_WRITE_HANDLE 0x40
-#define DOS_ALLOCATE_MEMORY 0x48
+#define DOS_SEEK_FROM_START 0x4200
 #define DOS_EXIT 0x4C
+#define DOS_GET_PSP_ADDRESS 0x62
 /* DOS memory blocks, in paragraphs of 16 bytes: 48h allocate (BX paragraphs,
  * the block's segment in AX), 49h free (ES), 4Ah resize (ES, BX). On error
  * the carry flag is set and AX holds one of the codes below; 48h and 4Ah then
@@ -46,23 +58,40 @@
 
 /* The program segment prefix that DOS builds in front of a program. */
 #define PSP_MEMORY_TOP 0x02 /* the segment just past the program's memory block */
+#define PSP_TERMINATE_ADDRESS 0x0A
 #define PSP_ENVIRONMENT_SEGMENT 0x2C
 #define PSP_COMMAND_TAIL 0x80
 
-/* DPMI host services (AX). */
+/* DPMI host services (AX) and the error codes they return in AX with the
+ * carry flag set. */
 #define DPMI_ALLOCATE_DESCRIPTORS 0x0000
 #define DPMI_FREE_DESCRIPTOR 0x0001
 #define DPMI_GET_SEGMENT_BASE 0x0006
 #define DPMI_SET_SEGMENT_BASE 0x0007
 #define DPMI_SET_SEGMENT_LIMIT 0x0008
 #define DPMI_SET_ACCESS_RIGHTS 0x0009
+#define DPMI_ALLOCATE_DOS_MEMORY 0x0100
+#define DPMI_FREE_DOS_MEMORY 0x0101
+#define DPMI_RESIZE_DOS_MEMORY 0x0102
 #define DPMI_SIMULATE_REAL_MODE_INTERRUPT 0x0300
+#define DPMI_FREE_MEMORY_INFORMATION 0x0500
 #define DPMI_ALLOCATE_MEMORY 0x0501
+#define DPMI_FREE_MEMORY 0x0502
+#define DPMI_RESIZE_MEMORY 0x0503
 #define DPMI_ERROR_UNSUPPORTED_FUNCTION 0x8001
 #define DPMI_ERROR_DESCRIPTOR_UNAVAILABLE 0x8011
+#define DPMI_ERROR_MEMORY_UNAVAILABLE 0x8013
+#define DPMI_ERROR_HANDLE_UNAVAILABLE 0x8016
 #define DPMI_ERROR_INVALID_VALUE 0x8021
 #define DPMI_ERROR_INVALID_SELECTOR 0x8022
+#define DPMI_ERROR_INVALID_HANDLE 0x8023
 #define DPMI_ERROR_INVALID_LINEAR_ADDRESS 0x8025
+/* Finding a DPMI host (int 2Fh AX = 1687h): AX = 0 where one answers, BX
+ * bit 0 set if it runs 32-bit programs; AX = 1 asks its mode switch for a
+ * 32-bit client. */
+#define DPMI_HOST_QUERY 0x1687
+#define DPMI_HOST_32BIT 0x0001
+#define DPMI_CLIENT_32BIT 0x0001
 
 /* Mouse driver services (AX). */
 #define MOUSE_RESET 0x0000
@@ -84,6 +113,7 @@
  * a ring of words between two offsets, empty when head equals tail. */
 #define BIOS_DATA_SEGMENT 0x0040
 #define BDA_SHIFT_FLAGS 0x17
+#define BDA_TICK_COUNT 0x6C /* dword: timer ticks since midnight */
 #define BDA_KEYBOARD_HEAD 0x1A
 #define BDA_KEYBOARD_TAIL 0x1C
 #define BDA_KEYBOARD_BUFFER 0x1E
@@ -120,7 +150,47 @@
 #define VIDEO_LINEAR_BASE 0xA0000UL
 #define TEXT_SEGMENT 0xB800
 
-/* The programmable interval timer's input clock. */
+/* The programmable interval timer's input clock, and its counter 0 (IRQ 0),
+ * which the BIOS runs in mode 3 with the full count of 65536. Control words:
+ * counter 0, low then high byte, binary, in mode 3 or mode 2; a latch of
+ * counter 0's count; a read-back of counter 0's status (not its count). */
 #define PIT_TICKS_PER_SECOND 1193180
+#define PORT_PIT_COUNTER0 0x40
+#define PORT_PIT_CONTROL 0x43
+#define PIT_COUNTER0_BIOS_MODE 0x36
+#define PIT_COUNTER0_MODE2 0x34
+#define PIT_COUNTER0_LATCH 0x00
+#define PIT_READ_BACK_STATUS_0 0xE2
+
+/* The two 8259 interrupt controllers as the BIOS programs them: the master's
+ * IRQ 0-7 on vectors 08h-0Fh, the slave's IRQ 8-15 on 70h-77h. The command
+ * port's OCW3 reads back the request or the in-service register. */
+#define PORT_PIC_MASTER_COMMAND 0x20
+#define PORT_PIC_MASTER_MASK 0x21
+#define PORT_PIC_SLAVE_MASK 0xA1
+#define PIC_READ_REQUESTS 0x0A
+#define PIC_READ_IN_SERVICE 0x0B
+#define PIC_IRQ0 0x01 /* its bit in either register */
+#define MASTER_IRQ_VECTOR 0x08
+#define SLAVE_IRQ_VECTOR 0x70
+
+/* FLAGS bits: carry, trap, interrupt enable; the arithmetic flags (OF SF ZF
+ * AF PF CF), which a service returns, and those with DF, which a caller may
+ * hand into real mode. */
+#define FLAG_CARRY 0x0001
+#define FLAG_TRAP 0x0100
+#define FLAG_INTERRUPT 0x0200
+#define FLAGS_ARITHMETIC 0x08D5
+#define FLAGS_INTO_REAL_MODE 0x0CD5
+
+/* Protected-mode CPU exceptions the host gives tasks of their own, and the
+ * exceptions among 00h-0Fh on which the CPU pushes an error code (one bit per
+ * vector): double fault, invalid TSS, segment not present, stack fault,
+ * general protection fault, page fault. */
+#define VECTOR_DOUBLE_FAULT 0x08
+#define VECTOR_STACK_FAULT 0x0C
+#define VECTOR_PAGE_FAULT 0x0E
+#define EXCEPTION_VECTORS_WITH_ERROR_CODE \
+    ((1 << 0x08) | (1 << 0x0A) | (1 << 0x0B) | (1 << 0x0C) | (1 << 0x0D) | (1 << 0x0E))
 
 #endif

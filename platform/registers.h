@@ -4,13 +4,36 @@
 #define GFX13_PLATFORM_REGISTERS_H
 #include <stdint.h>
 
-/* Protected mode: the DPMI real-mode call structure (function 0300h). */
+/* Protected mode: the DPMI real-mode call structure (function 0300h), its
+ * first 32 bytes laid out as PUSHAD leaves the registers on the stack. One
+ * field a line, so that the DPMI host's `struc rm_call` is generated from the
+ * same lines (cmake/nasm_include_from_headers.cmake). */
+#define RM_CALL_LAYOUT(FIELD) \
+    FIELD(uint32_t, edi)      \
+    FIELD(uint32_t, esi)      \
+    FIELD(uint32_t, ebp)      \
+    FIELD(uint32_t, reserved) \
+    FIELD(uint32_t, ebx)      \
+    FIELD(uint32_t, edx)      \
+    FIELD(uint32_t, ecx)      \
+    FIELD(uint32_t, eax)      \
+    FIELD(uint16_t, flags)    \
+    FIELD(uint16_t, es)       \
+    FIELD(uint16_t, ds)       \
+    FIELD(uint16_t, fs)       \
+    FIELD(uint16_t, gs)       \
+    FIELD(uint16_t, ip)       \
+    FIELD(uint16_t, cs)       \
+    FIELD(uint16_t, sp)       \
+    FIELD(uint16_t, ss)
+
+#define GFX13_REGISTER_FIELD(type, name) type name;
 #pragma pack(push, 1)
 struct rm_call_regs {
-    uint32_t edi, esi, ebp, reserved, ebx, edx, ecx, eax;
-    uint16_t flags, es, ds, fs, gs, ip, cs, sp, ss;
+    RM_CALL_LAYOUT(GFX13_REGISTER_FIELD)
 };
 #pragma pack(pop)
+#undef GFX13_REGISTER_FIELD
 
 /* Large and small model: eight words, passed as input and output block, then
  * the segment registers and BP that services taking or returning a far

@@ -14,7 +14,7 @@ cpu_older_than_386:
     cmp $)" GFX13_ASM_VALUE(CPU_TOP_FLAGS) R"(, %ax
     pop %ax
     je 1f
-    test $)" GFX13_ASM_VALUE(CPU_TOP_FLAGS) R"(, %bx
+    test $)" GFX13_ASM_VALUE(CPU_FLAGS_FROM_386) R"(, %bx
     jz 1f
     clc
     ret

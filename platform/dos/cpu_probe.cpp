@@ -17,7 +17,7 @@ cpu_probe_flags:
     pushf
     pop %ax
     push %ax
-    or $)" GFX13_ASM_VALUE(CPU_TOP_FLAGS) R"(, %ax
+    or $)" GFX13_ASM_VALUE(CPU_FLAGS_FROM_386) R"(, %ax
     push %ax
     popf
     pushf

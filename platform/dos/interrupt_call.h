@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/constants.h"
+
 namespace platform {
 
 // The registers an interrupt takes and returns, and the flags it returned.
@@ -14,7 +16,7 @@ struct interrupt_frame {
     uint16_t bp, es, ds;
 };
 
-constexpr uint16_t kCarryFlag = 0x0001;
+constexpr uint16_t kCarryFlag = FLAG_CARRY;
 
 inline uint16_t program_segment() {
     uint16_t ds;

@@ -5,11 +5,6 @@
 #include "platform/dos/real_mode_exceptions.h"
 #include "pc/constants.h"
 
-#define PIC_MASTER_COMMAND 0x20
-#define PIC_READ_IN_SERVICE 0x0B
-#define PIC_READ_REQUESTS 0x0A
-#define DOS_SET_VECTOR 0x25
-#define DOS_GET_VECTOR 0x35
 #define CRITICAL_ERROR_ABORT 2
 
 
@@ -45,11 +40,11 @@ exception_\vector:
 exception_\vector:
     push %ax
     mov $)" GFX13_ASM_VALUE(PIC_READ_IN_SERVICE) R"(, %al
-    out %al, $)" GFX13_ASM_VALUE(PIC_MASTER_COMMAND) R"(
-    in $)" GFX13_ASM_VALUE(PIC_MASTER_COMMAND) R"(, %al
+    out %al, $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(
+    in $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(, %al
     mov %al, %ah
     mov $)" GFX13_ASM_VALUE(PIC_READ_REQUESTS) R"(, %al
-    out %al, $)" GFX13_ASM_VALUE(PIC_MASTER_COMMAND) R"(
+    out %al, $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(
     test $(1 << \irq), %ah
     pop %ax
     jz 1f

@@ -223,6 +223,7 @@ gfx13_mouse_probe_test(pm32 MOUSEPM.COM)
 get_target_property(dpmi_host gfx13_dos_startup_pm32 GFX13_DPMI_HOST)
 get_filename_component(dpmi_host_dir ${dpmi_host} DIRECTORY)
 file(GLOB dpmi_host_sources ${dpmi_host_dir}/*.asm ${dpmi_host_dir}/*.inc)
+get_property(dpmi_host_generated_dir GLOBAL PROPERTY GFX13_DPMI_HOST_GENERATED_DIR)
 set(message_old_cpu "DPMI host: this program needs a 386 or later processor\n")
 set(message_no_fpu "DPMI host: this program needs a floating-point unit \\(an 80387 or later\\)\n")
 set(message_v86 "DPMI host: DOS runs in virtual-8086 mode under a memory manager, and this host needs real mode\n")
@@ -240,10 +241,10 @@ while(refusal_cases)
     set(fpu_probe "-DFPU_PROBE=\"${CMAKE_CURRENT_SOURCE_DIR}/dpmi_fpu_absent.inc\"")
   endif()
   add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${dos_name}
-    COMMAND ${GFX13_NASM} -f bin -I ${dpmi_host_dir}/ "-DCPU_PROBE=\"${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc\"" ${fpu_probe}
+    COMMAND ${GFX13_NASM} -f bin -I ${dpmi_host_dir}/ -I ${dpmi_host_generated_dir}/ "-DCPU_PROBE=\"${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc\"" ${fpu_probe}
             -DSIMULATED_CPU=${cpu} -DSIMULATED_V86=${v86} "-DPROGRAM_IMAGE=\"$<TARGET_FILE:dpmi_selector_probe>.image\""
             -o ${CMAKE_CURRENT_BINARY_DIR}/${dos_name} ${dpmi_host}
-    DEPENDS dpmi_selector_probe ${dpmi_host_sources} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc
+    DEPENDS dpmi_selector_probe ${dpmi_host_sources} ${dpmi_host_generated_dir}/pc_constants.inc ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_cpu_probe.inc
             ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_fpu_absent.inc
     COMMENT "DPMI host answering as ${cpu}, V86 ${v86}, FPU ${fpu}: ${dos_name}" VERBATIM)
   list(APPEND refusal_files ${CMAKE_CURRENT_BINARY_DIR}/${dos_name})

@@ -26,12 +26,17 @@ HOST_ORIGIN             equ 100h - 20h  ; the .EXE header's 32 bytes, then the h
         org HOST_ORIGIN
 
 %include "constants.inc"
+%include "layouts.inc"
 %include "exe_header.inc"
 
+; The client header at the image's start, as client.ld writes it.
+struc client_header
+        .magic          resd 1          ; IMAGE_MAGIC
+        .entry          resd 1          ; the entry offset
+        .memory_size    resd 1          ; image, zeroed data and stack: the initial ESP
+        .guard_area     resd 1          ; the offset of the stack's guard area
+endstruc
 IMAGE_MAGIC             equ 'P32I'
-IMAGE_ENTRY             equ 4
-IMAGE_MEMORY_SIZE       equ 8
-IMAGE_GUARD_AREA        equ 12
 EXIT_STATUS_REFUSED     equ 1
 HOST_BYTES_MOST         equ 10000h      ; the host's own offsets are 16-bit
 ENTRY_STACK_BYTES       equ 200h        ; DOS's calls before the host's own stack
@@ -69,12 +74,13 @@ bits 16
 ; Until the processor check has passed, nothing but 8086 instructions.
 entry:
         cld
+        ; The decision of platform/dos/cpu_check.h, on its named bits.
         call probe_flags
         mov bx, message_not_386
-        and ax, 0F000h
-        cmp ax, 0F000h                  ; 8086: bits 12-15 always read as 1
+        and ax, CPU_TOP_FLAGS
+        cmp ax, CPU_TOP_FLAGS           ; 8086: bits 12-15 always read as 1
         je refuse_bx
-        test dx, 7000h                  ; 80286 in real mode: bits 12-14 always read as 0
+        test dx, CPU_FLAGS_FROM_386     ; 80286 in real mode: bits 12-14 always read as 0
         jz refuse_bx
         call probe_machine_status
         mov [machine_status], al
@@ -97,14 +103,14 @@ entry:
         call open_program_file
         jc refuse_closing
         mov dx, message_no_image
-        cmp dword [image_header], IMAGE_MAGIC
+        cmp dword [image_header + client_header.magic], IMAGE_MAGIC
         jne refuse_closing
-        mov ecx, [image_header + IMAGE_MEMORY_SIZE]
+        mov ecx, [image_header + client_header.memory_size]
         cmp ecx, IMAGE_FILE_SIZE
         jb refuse_closing
         test cl, 0Fh
         jnz refuse_closing
-        mov ebx, [image_header + IMAGE_GUARD_AREA]
+        mov ebx, [image_header + client_header.guard_area]
         cmp ebx, IMAGE_FILE_SIZE
         jb refuse_closing
         add ebx, GUARD_AREA_BYTES
@@ -114,7 +120,7 @@ entry:
         mov bx, cs
         mov [program_paragraph], bx     ; real mode's DS and ES: the PSP
         call run_under_installed_host   ; returns where none answers
-        test byte [machine_status], 1   ; protection on: a V86 monitor runs DOS
+        test byte [machine_status], CR0_PROTECTION ; protection on: a V86 monitor runs DOS
         mov dx, message_v86
         jnz refuse_closing
         mov eax, [host_linear]
@@ -152,7 +158,7 @@ entry:
         mov ah, DOS_RESIZE_MEMORY
         push cs
         pop es
-        int 21h
+        int INT_DOS
         push cs
         pop es
         mov eax, [host_linear]
@@ -165,9 +171,9 @@ entry:
         mov bx, gdt + SEL_REAL_DATA
         call set_descriptor_base
         lea edx, [eax + gdt]
-        mov [gdtr + 2], edx
+        mov [gdtr + table_register.base], edx
         lea edx, [eax + idt]
-        mov [pm_idtr + 2], edx
+        mov [pm_idtr + table_register.base], edx
 
         ; A resident host answers for programs run later: this one's image
         ; stays unread.
@@ -190,23 +196,23 @@ entry:
         call set_descriptor_base
         mov bx, gdt + SEL_PROGRAM_DATA
         call set_descriptor_base
-        mov eax, [image_header + IMAGE_MEMORY_SIZE]
+        mov eax, [image_header + client_header.memory_size]
         dec eax
         mov bx, gdt + SEL_PROGRAM_CODE
         call set_descriptor_byte_limit
         ; Data reaches all 4 GB from the program's base: memory above 1 MB
         ; (0501h) is then plain pointers of the program's.
-        mov word [gdt + SEL_PROGRAM_DATA + DESC_LIMIT_LOW], 0FFFFh
-        or byte [gdt + SEL_PROGRAM_DATA + DESC_FLAGS_LIMIT_HIGH], FLAG_GRANULARITY_4K | 0Fh
-        mov edx, [image_header + IMAGE_GUARD_AREA]
+        mov word [gdt + SEL_PROGRAM_DATA + descriptor.limit_low], 0FFFFh
+        or byte [gdt + SEL_PROGRAM_DATA + descriptor.flags_limit_high], FLAG_GRANULARITY_4K | 0Fh
+        mov edx, [image_header + client_header.guard_area]
         mov eax, [image_linear]
         call set_up_stack_guard
 
         cli
         call move_master_irqs
-        mov eax, [image_header + IMAGE_MEMORY_SIZE]
+        mov eax, [image_header + client_header.memory_size]
         mov [pm_stack], eax
-        mov word [pm_stack + 4], SEL_PROGRAM_STACK
+        mov word [pm_stack + far_pointer32.selector], SEL_PROGRAM_STACK
         mov dword [pm_continue], start_program
         jmp to_protected_mode
 
@@ -225,9 +231,9 @@ refuse_bx:
         mov dx, bx
 refuse:
         mov ah, DOS_PRINT_STRING
-        int 21h
+        int INT_DOS
         mov ax, (DOS_EXIT << 8) | EXIT_STATUS_REFUSED
-        int 21h
+        int INT_DOS
 
 bits 32
 ; In protected mode on the program's empty stack, DS = ES = host data.
@@ -237,7 +243,7 @@ start_program:
         mov es, ax
         xor eax, eax
         mov edi, IMAGE_FILE_SIZE        ; zero .bss and the stack, not the guard
-        mov ecx, [image_header + IMAGE_GUARD_AREA]
+        mov ecx, [image_header + client_header.guard_area]
         sub ecx, edi
         rep stosb
         mov edi, [program_stack_limit]
@@ -247,7 +253,7 @@ start_program:
         rep stosb
         push dword FLAG_INTERRUPT | 2
         push dword SEL_PROGRAM_CODE
-        push dword [image_header + IMAGE_ENTRY]
+        push dword [image_header + client_header.entry]
         mov ax, SEL_PROGRAM_DATA
         mov ds, ax
         mov es, ax
@@ -275,19 +281,18 @@ host_linear             dd 0
 image_linear            dd 0
 program_paragraph       dw 0            ; real-mode paragraph of the program's base
 rm_stack_segment        dw 0
-rm_idtr                 times 6 db 0
-pm_stack                dd 0            ; SS:ESP in protected mode while real mode runs
-                        dw 0
+rm_idtr                 times table_register_size db 0
+pm_stack                times far_pointer32_size db 0 ; SS:ESP in protected mode while real mode runs
 pm_continue             dd 0
 rm_continue             dw 0
 rm_target               dd 0            ; the real-mode handler being called
 rm_vector               db 0
-rm_kind                 db 0
+rm_interrupt_kind       db 0            ; INTERRUPT_SOFTWARE or INTERRUPT_HARDWARE
 exit_status             db 0
 exit_message            dw 0
-rm_regs                 times RM_CALL_SIZE db 0
+rm_regs                 times rm_call_size db 0
 rm_stack_word_count     dw 0
-rm_stack_words          times RM_STACK_WORDS_MOST dw 0
+rm_stack_words          times DPMI_HOST_STACK_WORDS_MOST dw 0
 message_buffer          times 128 db 0
 
         align 16

@@ -15,20 +15,14 @@
 // stays within a tick of the BIOS's count.
 #include <stdint.h>
 
+#include "pc/constants.h"
 #include "platform/bus.h"
 #include "platform/tick_clock.h"
 #include "platform/targets/pm32.h"
 
 namespace {
 
-constexpr uint16_t PORT_PIT_COUNTER0 = 0x40;
-constexpr uint16_t PORT_PIT_CONTROL = 0x43;
-constexpr uint8_t PIT_COUNTER0_MODE2 = 0x34;   // counter 0, low then high byte, mode 2, binary
-constexpr uint8_t PIT_COUNTER0_LATCH = 0x00;
-constexpr uint16_t PORT_PIC_MASTER_COMMAND = 0x20;
-constexpr uint8_t PIC_READ_IRR = 0x0A;
-constexpr uint8_t IRQ0 = 0x01;
-constexpr uint32_t kBiosTickCount = 0x46C;
+constexpr uint32_t kBiosTickCount = BIOS_DATA_SEGMENT * PARAGRAPH_BYTES + BDA_TICK_COUNT;
 constexpr uint32_t kTicksPerDay = 0x1800B0;    // where the BIOS count starts again at midnight
 constexpr uint32_t kHalfPeriod = 0x8000;
 
@@ -46,8 +40,8 @@ uint32_t bios_tick_count() {
 }
 
 bool tick_requested() {
-    bus_out(PORT_PIC_MASTER_COMMAND, PIC_READ_IRR);
-    return (bus_in(PORT_PIC_MASTER_COMMAND) & IRQ0) != 0;
+    bus_out(PORT_PIC_MASTER_COMMAND, PIC_READ_REQUESTS);
+    return (bus_in(PORT_PIC_MASTER_COMMAND) & PIC_IRQ0) != 0;
 }
 
 }  // namespace
