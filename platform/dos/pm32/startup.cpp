@@ -33,8 +33,6 @@ uint16_t transfer_segment = 0;
 
 namespace {
 
-constexpr uint8_t DOS_GET_PSP = 0x62;
-
 void make_linear_selector() {
     linear_selector = 0;
     const dpmi::result r = dpmi::allocate_descriptors(1);
@@ -74,7 +72,7 @@ struct mode {
     static uint16_t program_segment_prefix() {
         if (linear_selector == 0) return 0;
         rm_call_regs regs{};
-        regs.eax = DOS_GET_PSP << 8;
+        regs.eax = DOS_GET_PSP_ADDRESS << 8;
         dpmi::simulate_interrupt(INT_DOS, &regs);
         return uint16_t(regs.ebx);
     }
