@@ -7,6 +7,7 @@
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
+#include "gfx13/loop_placement.h"
 #include "gfx13/min_max.h"
 
 namespace {
@@ -62,6 +63,11 @@ void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_
             error = Signed(error + 2 * dx + 1);
         }
     }
+}
+
+template <class Batch>
+void trace_outline_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    gfx13::run_placed<trace_outline<frame::native_t, Batch>>(batch, x0, y0, r, colour);
 }
 
 // The same trace with 32-bit values and unwrapped coordinates. Its values stay
@@ -129,7 +135,7 @@ extern "C" {
 void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
     frame::with_batch([=](const auto& batch) {
         if (inside_frame(x0, y0, r))
-            trace_outline<frame::native_t>(batch, x0, y0, r, colour);
+            trace_outline_in_frame(batch, x0, y0, r, colour);
         else if (meets_frame(x0, y0, r))
             trace_outline_clipped(batch, x0, y0, r, colour);
     });
