@@ -19,6 +19,7 @@ template <class Batch>
 concept Access = requires(argument<uint16_t, Batch> x, argument<uint16_t, Batch> y, argument<uint8_t, Batch> colour,
                           argument<offset_t, Batch> offset, argument<unit_t, Batch> unit, const Batch& batch,
                           argument<void (*)(const Batch&), Batch> body, argument<back_buffer_t, Batch> buffer) {
+    // Whether each pixel a drawing routine writes is a call of put_pixel_ns.
     { pixels_through_calls } -> same_type<const bool&>;
     // The colour repeated across a store unit.
     { fill_value(colour) } -> same_type<unit_t>;
