@@ -6,7 +6,7 @@
 namespace plain {
 
 void store_pixel(uint16_t x, uint16_t y, uint8_t colour) {
-    if (on_screen(x, y)) yardstick::call_store<uint8_t>(pixel_offset_16(x, y), colour);
+    if (on_screen(x, y)) yardstick::call_store<uint8_t>(pixel_offset_16(x, y), yardstick::colour_passed_on(colour));
 }
 
 }  // namespace plain

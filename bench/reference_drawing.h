@@ -93,19 +93,24 @@ void circle_points(coord_t x0, coord_t y0, coord_t r, Plot&& plot) {
     Signed dx = 0;
     Signed dy = Signed(r);
     Signed error = Signed(2 - 2 * dy);
+    // The mirrored coordinates move a pixel with dx and dy, as the library's do.
+    coord_t right = x0, left = x0;
+    coord_t below = coord_t(y0 + dy), above = coord_t(y0 - dy);
     while (dy >= 0) {
-        const coord_t right = coord_t(x0 + dx), left = coord_t(x0 - dx);
-        const coord_t below = coord_t(y0 + dy), above = coord_t(y0 - dy);
         plot(right, below);
         plot(right, above);
         plot(left, below);
         plot(left, above);
         if (Signed(error + dy) > 0) {
             dy = Signed(dy - 1);
+            below = coord_t(below - 1);
+            above = coord_t(above + 1);
             error = Signed(error + 1 - 2 * dy);
         }
         if (dx > error) {
             dx = Signed(dx + 1);
+            right = coord_t(right + 1);
+            left = coord_t(left - 1);
             error = Signed(error + 2 * dx + 1);
         }
     }

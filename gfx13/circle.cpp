@@ -7,6 +7,7 @@
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
+#include "gfx13/loop_placement.h"
 #include "gfx13/min_max.h"
 
 namespace {
@@ -39,23 +40,34 @@ void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_
     Signed dx = 0;
     Signed dy = Signed(r);
     Signed error = Signed(2 - 2 * dy);
+    // x0 + dx, x0 - dx, y0 + dy and y0 - dy, each moved a pixel with its
+    // offset rather than formed again for every pass.
+    coord_t right = x0, left = x0;
+    coord_t below = coord_t(y0 + dy), above = coord_t(y0 - dy);
     while (dy >= 0) {
-        const coord_t right = coord_t(x0 + dx), left = coord_t(x0 - dx);
-        const coord_t below = coord_t(y0 + dy), above = coord_t(y0 - dy);
         frame::store_pixel(batch, right, below, colour);
         frame::store_pixel(batch, right, above, colour);
         frame::store_pixel(batch, left, below, colour);
         frame::store_pixel(batch, left, above, colour);
         if (Signed(error + dy) > 0) {
             dy = Signed(dy - 1);
+            below = coord_t(below - 1);
+            above = coord_t(above + 1);
             error = Signed(error + 1 - 2 * dy);
         }
         // Tested with the error as the vertical step left it.
         if (dx > error) {
             dx = Signed(dx + 1);
+            right = coord_t(right + 1);
+            left = coord_t(left - 1);
             error = Signed(error + 2 * dx + 1);
         }
     }
+}
+
+template <class Batch>
+void trace_outline_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    gfx13::run_placed<trace_outline<frame::native_t, Batch>>(batch, x0, y0, r, colour);
 }
 
 // The same trace with 32-bit values and unwrapped coordinates. Its values stay
@@ -123,7 +135,7 @@ extern "C" {
 void draw_circle(uint16_t x0, uint16_t y0, uint16_t r, uint8_t colour) {
     frame::with_batch([=](const auto& batch) {
         if (inside_frame(x0, y0, r))
-            trace_outline<frame::native_t>(batch, x0, y0, r, colour);
+            trace_outline_in_frame(batch, x0, y0, r, colour);
         else if (meets_frame(x0, y0, r))
             trace_outline_clipped(batch, x0, y0, r, colour);
     });

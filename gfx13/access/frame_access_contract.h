@@ -2,7 +2,8 @@
 // kind of batch it hands them: gfx13/access/frame_access.h checks the chosen
 // access against Access. A target's access defines the types offset_t (frame
 // offsets), unit_t (the clear's store unit) and native_t (signed working
-// values of lines and circles) in namespace frame.
+// values of lines and circles) in namespace frame, and says whether each
+// pixel of the drawing routines is a call (pixels_through_calls).
 #pragma once
 #include <cstdint>
 
@@ -18,6 +19,8 @@ template <class Batch>
 concept Access = requires(argument<uint16_t, Batch> x, argument<uint16_t, Batch> y, argument<uint8_t, Batch> colour,
                           argument<offset_t, Batch> offset, argument<unit_t, Batch> unit, const Batch& batch,
                           argument<void (*)(const Batch&), Batch> body, argument<back_buffer_t, Batch> buffer) {
+    // Whether each pixel a drawing routine writes is a call of put_pixel_ns.
+    { pixels_through_calls } -> same_type<const bool&>;
     // The colour repeated across a store unit.
     { fill_value(colour) } -> same_type<unit_t>;
     // Makes the frame reachable for the plain (_ns) accesses that follow.

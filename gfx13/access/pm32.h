@@ -16,6 +16,9 @@ using offset_t = uint32_t;  // frame offsets and clear stores
 using unit_t = uint32_t;    // the clear's store unit
 using native_t = int32_t;   // signed working values of lines and circles
 
+// The drawing routines store their pixels in place.
+inline constexpr bool pixels_through_calls = false;
+
 constexpr uint32_t kLinearBase = VIDEO_LINEAR_BASE;
 
 inline unit_t fill_value(uint8_t colour) { return colour * 0x01010101u; }

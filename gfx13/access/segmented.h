@@ -17,6 +17,9 @@ using offset_t = uint16_t;
 using unit_t = uint16_t;
 using native_t = int16_t;
 
+// Every pixel of a drawing routine is a call of put_pixel_ns.
+inline constexpr bool pixels_through_calls = true;
+
 inline unit_t fill_value(uint8_t colour) { return uint16_t(colour * 0x0101u); }
 
 // Nothing carries over from one access to the next.

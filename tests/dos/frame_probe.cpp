@@ -31,6 +31,8 @@ void draw() {
     fill_circle_outside(60, 140, 30, 12);
     // The reads: row 100 copied onto row 199.
     for (uint16_t x = 0; x < SCREEN_WIDTH; ++x) put_pixel(x, 199, get_pixel(x, 100));
+    // Every colour once, each written by put_pixel_ns as its caller passed it.
+    for (uint16_t colour = 0; colour < 256; ++colour) put_pixel(uint16_t(32 + colour), 197, uint8_t(colour));
 }
 
 void set_colours() {

@@ -1,0 +1,27 @@
+// Where a drawing routine's pixel loop runs. Where every pixel is a call of
+// put_pixel_ns (the real-mode targets), the loop may run as a function of its
+// own, at the cost of one call a shape: inlined into draw_circle beside the
+// clipped trace, gcc laid the outline's loop out worse on the host, a few
+// hundredths slower than the same loop apart. Where pixels are stored in
+// place (pm32), a loop stays in line: apart, it reaches the batch's frame
+// through memory at every pixel, about a quarter slower on DOS.
+#pragma once
+
+#include "gfx13/access/frame_access.h"
+
+namespace gfx13 {
+
+template <auto Loop, class... Args>
+[[gnu::noinline]] void run_apart(Args... args) {
+    Loop(args...);
+}
+
+template <auto Loop, class... Args>
+inline void run_placed(Args... args) {
+    if constexpr (frame::pixels_through_calls)
+        run_apart<Loop>(args...);
+    else
+        Loop(args...);
+}
+
+}  // namespace gfx13
