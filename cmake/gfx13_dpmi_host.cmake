@@ -10,8 +10,8 @@ find_program(GFX13_NASM nasm REQUIRED)
 # headers (cmake/nasm_include_from_headers.cmake), as pc_constants.inc in
 # the folder the global property GFX13_DPMI_HOST_GENERATED_DIR names (global,
 # since a client assembles the host from its own directories); every assembly
-# of the host adds that folder to its include path. Made when the build is configured, and again whenever
-# one of the headers changes.
+# of the host adds that folder to its include path. Made when the build is
+# configured, and again whenever one of the headers changes.
 include(${CMAKE_CURRENT_LIST_DIR}/dpmi_host_shared_headers.cmake)
 set(generated_dir ${CMAKE_CURRENT_BINARY_DIR}/generated/dpmi_host)
 set_property(GLOBAL PROPERTY GFX13_DPMI_HOST_GENERATED_DIR ${generated_dir})

@@ -1,5 +1,6 @@
 # The numbers and layouts that the nasm DPMI host shares with the C++ code,
-# written once in C headers and turned into a nasm include at build time:
+# written once in C headers and turned into a nasm include when the build is
+# configured:
 #
 #   cmake -DHEADERS=<header>;... -DOUTPUT=<file.inc> [-DROOT=<folder>] -P nasm_include_from_headers.cmake
 #
