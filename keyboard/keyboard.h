@@ -41,6 +41,25 @@ uint16_t read_key(void);
 /* The shift keys and locks as the BIOS holds them (int 16h function 02h). */
 uint8_t shift_state(void);
 
+/* The keyboard's own interrupt: a table of keys held down, kept by an int 9
+ * handler that reads each make and break code from port 60h. A key that the
+ * keyboard sends with the E0h prefix (the grey arrows, Insert, Delete, Home,
+ * End, Page Up and Down, right Ctrl and Alt, keypad Enter and slash) is a key
+ * of its own, KEY_EXTENDED of its scan code. */
+#define KEY_EXTENDED(scan) ((uint8_t)((scan) | 0x80))
+
+/* How keyboard_install treats the keys it sees. */
+#define KEYBOARD_PASS_TO_BIOS 0x00u  /* the BIOS gets each key too: read_key() keeps working */
+#define KEYBOARD_KEEP_FROM_BIOS 0x01u /* the handler takes the key; the BIOS buffer stays empty */
+
+/* Hooks int 9. Returns 0, or -1 when it is installed already or no vector is
+ * free. The program's end removes it too. */
+int keyboard_install(unsigned how);
+void keyboard_remove(void);
+/* 1 while the key (a scan code, or KEY_EXTENDED of one) is held, else 0;
+ * always 0 while keyboard_install is not in force. */
+uint8_t key_down(uint8_t key);
+
 #ifdef __cplusplus
 }
 #endif
