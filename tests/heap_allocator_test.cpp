@@ -1,11 +1,13 @@
 // The DOS programs' heap allocator on the host, over memory of the test's own:
 // blocks that never overlap and keep their contents, free neighbours merged,
 // exhaustion as null, realloc growing and shrinking, alignment, sizes that
-// would wrap, and releases of anything but a block in use refused.
+// would wrap, releases of anything but a block in use refused, regions given
+// back once wholly free, and damaged block headers reported where met.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <random>
 #include <vector>
@@ -223,6 +225,92 @@ TEST_F(HeapAllocator, RandomUseKeepsEveryBlockIntact) {
     for (auto& [p, e] : live) ASSERT_TRUE(heap.release(p));
     EXPECT_EQ(heap.free_blocks(), 1u);
     EXPECT_EQ(heap.free_bytes(), all_free);
+}
+
+// The heap with the hooks a DOS program gives it: regions offered back (the
+// first one kept, as a program's own memory is), and damage reported by a
+// throw, as a DOS program ends there.
+std::vector<void*> offered;
+bool less_memory(void* start) {
+    offered.push_back(start);
+    return start != source->regions.front().data() + 1;
+}
+struct damage {
+    const void* at;
+};
+void corrupted(const void* at) { throw damage{at}; }
+
+class HeapWithHooks : public HeapAllocator {
+protected:
+    void SetUp() override {
+        HeapAllocator::SetUp();
+        offered.clear();
+        regions.size = 4096;
+        regions.count = 8;
+    }
+    runtime::heap_allocator hooked{more_memory, less_memory, corrupted};
+
+    // The address the heap reports for memory's damage, or null for none.
+    static const void* reported(const std::function<void()>& use) {
+        try {
+            use();
+        } catch (const damage& d) {
+            return d.at;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(HeapWithHooks, RegionsGoBackOnceNothingInThemIsInUse) {
+    std::vector<void*> blocks;
+    for (int i = 0; i < 9; ++i) blocks.push_back(hooked.allocate(1000));  // three regions
+    ASSERT_EQ(regions.regions.size(), 3u);
+    EXPECT_EQ(hooked.regions(), 3u);
+    for (int i = 3; i < 6; ++i) hooked.release(blocks[i]);  // all of the second region
+    ASSERT_EQ(offered.size(), 1u);
+    EXPECT_EQ(offered[0], regions.regions[1].data() + 1);  // its start as the hook gave it
+    EXPECT_EQ(hooked.regions(), 2u);
+    for (int i = 0; i < 3; ++i) hooked.release(blocks[i]);  // the first: offered, kept
+    EXPECT_EQ(offered.size(), 2u);
+    EXPECT_EQ(hooked.regions(), 2u);
+    EXPECT_NE(hooked.allocate(3000), nullptr);  // the kept one serves on
+    for (int i = 6; i < 9; ++i) hooked.release(blocks[i]);
+    EXPECT_EQ(offered.size(), 3u);
+    EXPECT_EQ(hooked.regions(), 1u);
+}
+
+TEST_F(HeapWithHooks, DamagedHeadersAreReportedWhereTheHeapMeetsThem) {
+    constexpr size_t kHeader = 2 * sizeof(size_t) + 2 * sizeof(void*);  // as the heap's, 16 bytes aligned
+    static_assert(kHeader % runtime::heap_allocator::kAlignment == 0);
+    auto* first = static_cast<unsigned char*>(hooked.allocate(32));
+    auto* second = static_cast<unsigned char*>(hooked.allocate(32));
+    auto* third = static_cast<unsigned char*>(hooked.allocate(32));
+    // An overrun of the first block over the second's header: its release.
+    std::vector<unsigned char> saved(second - kHeader, second);
+    std::memset(second - kHeader, 0x41, kHeader);
+    EXPECT_EQ(reported([&] { hooked.release(second); }), second);
+    // ... and the first's, whose neighbour it is.
+    EXPECT_EQ(reported([&] { hooked.release(first); }), second);
+    std::memcpy(second - kHeader, saved.data(), kHeader);
+    // A free block's header cleared: its neighbour's release, and the search
+    // of the free list.
+    ASSERT_TRUE(hooked.release(second));
+    saved.assign(second - kHeader, second);
+    std::memset(second - kHeader, 0, kHeader);
+    EXPECT_EQ(reported([&] { hooked.release(third); }), second);
+    EXPECT_EQ(reported([&] { hooked.allocate(16); }), second);
+    std::memcpy(second - kHeader, saved.data(), kHeader);
+    // What is not damage is not reported: a second release, a pointer into a
+    // block, one the heap never gave.
+    unsigned char outside[64] = {};
+    EXPECT_EQ(reported([&] { EXPECT_FALSE(hooked.release(second)); }), nullptr);
+    EXPECT_EQ(reported([&] { EXPECT_FALSE(hooked.release(first + 16)); }), nullptr);
+    EXPECT_EQ(reported([&] { EXPECT_FALSE(hooked.release(outside + 32)); }), nullptr);
+    EXPECT_EQ(hooked.damage_near(first + 16), nullptr);
+    // The heap goes on once the headers are whole again.
+    EXPECT_TRUE(hooked.release(first));
+    EXPECT_TRUE(hooked.release(third));
+    EXPECT_EQ(hooked.free_blocks(), 1u);
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 // DOS program and its host build print the same. With the argument
 // "exhaust" it allocates with plain new until there is no memory, with
 // "free_twice" it frees a block twice: either ends a DOS program with a
-// message and exit status 255.
+// message and exit status 255. So do "overrun", which writes past a block's
+// end over the next block's header and frees that block, and "neighbour",
+// which clears a free block's header and frees the block before it: the heap
+// names the damaged block (the address its owner was given).
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
@@ -121,9 +124,45 @@ void exhaustion_and_reuse() {
     free(big);
 }
 
+// Bytes written where the compiler cannot see which object they belong to,
+// as a stray store would.
+[[gnu::noinline]] void scribble(unsigned char* at, unsigned char value, unsigned count) {
+    __asm__("" : "+r"(at));
+    for (unsigned i = 0; i < count; ++i) at[i] = value;
+}
+
+constexpr unsigned kHeaderBytes = 16;  // a block's header on DOS
+
+void print_address(const char* what, const void* p) {
+    console_printf("%s %08lX\n", what, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(p)));
+}
+
+void damaged_header(bool overrun) {
+    errors_to_output();
+    auto* first = static_cast<unsigned char*>(malloc(32));
+    auto* second = static_cast<unsigned char*>(malloc(32));
+    void* third = malloc(32);
+    if (overrun) {
+        print_address("second block at", second);
+        scribble(first, 0x41, 32 + kHeaderBytes);  // its 32 bytes and the next header
+        free(second);
+    } else {
+        free(second);
+        print_address("free block at", second);
+        scribble(second - kHeaderBytes, 0, kHeaderBytes);
+        free(first);
+    }
+    console_printf("no report; the heap %s\n", malloc(64) != nullptr ? "goes on" : "gives nothing");
+    free(third);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && (strcmp(argv[1], "overrun") == 0 || strcmp(argv[1], "neighbour") == 0)) {
+        damaged_header(strcmp(argv[1], "overrun") == 0);
+        return 0;
+    }
     if (argc > 1 && strcmp(argv[1], "exhaust") == 0) {
         errors_to_output();
         for (unsigned n = 1;; ++n) {

@@ -36,6 +36,15 @@ inline uint32_t allocate_memory(uint32_t size) {
     return carry ? 0 : (b & 0xFFFF) << 16 | (c & 0xFFFF);
 }
 
+// 0502h: the block with that handle (0501h's linear address) given back;
+// false if the host refused.
+inline bool free_memory(uint32_t handle) {
+    uint32_t a = DPMI_FREE_MEMORY, si = handle >> 16, di = handle & 0xFFFF;
+    bool carry;
+    asm volatile("int $0x31" : "+a"(a), "+S"(si), "+D"(di), "=@ccc"(carry) : : "memory");
+    return !carry;
+}
+
 // 0300h: real-mode interrupt `number` with `regs` (ES = DS here, as GCC keeps
 // it, so ES:EDI reaches the structure), no stack words copied.
 inline result simulate_interrupt(uint8_t number, rm_call_regs* regs) {

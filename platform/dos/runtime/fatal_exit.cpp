@@ -1,5 +1,7 @@
 #include "platform/dos/runtime/fatal_exit.h"
 
+#include <stdint.h>
+
 #include "platform/console.h"
 #include "platform/dos/dos_exit.h"
 
@@ -18,5 +20,10 @@ void runtime_fatal(const char* message) {
 
 void runtime_fatal(const char* before, unsigned long value, const char* after) {
     error_printf("%s%lu%s\n", before, value, after);
+    runtime_fault_exit();
+}
+
+void runtime_fatal_at(const char* before, const void* address, const char* after) {
+    error_printf("%s%08lXh%s\n", before, static_cast<unsigned long>(reinterpret_cast<uintptr_t>(address)), after);
     runtime_fault_exit();
 }

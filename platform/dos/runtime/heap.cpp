@@ -1,7 +1,9 @@
 // malloc and its family over the program's heap. Sizes that cannot be had
 // (calloc's product past the address range included) give null, as a failed
 // allocation does; free or realloc of anything but a block in use ends the
-// program rather than corrupting the heap.
+// program rather than corrupting the heap, and so does a damaged block
+// header, wherever the heap meets one (the bytes before a block overwritten
+// by its neighbour's overrun, a free block's header cleared).
 #include <stddef.h>
 #include <stdint.h>
 #include <stdlib.h>
@@ -12,16 +14,18 @@
 
 namespace {
 
+[[noreturn]] void heap_corrupted(const void* at) { runtime_fatal_at("heap corrupted at ", at, ""); }
+
 // The program's one heap. Constant-initialised: ready before any constructor
 // calls new.
 runtime::heap_allocator& program_heap() {
-    constinit static runtime::heap_allocator heap{heap_more_memory};
+    constinit static runtime::heap_allocator heap{heap_more_memory, heap_less_memory, heap_corrupted};
     return heap;
 }
 
 [[noreturn]] void not_in_use(void* memory) {
-    runtime_fatal("heap: the block at ", static_cast<unsigned long>(reinterpret_cast<uintptr_t>(memory)),
-                  " is not in use (released twice, or never allocated)");
+    if (const void* at = program_heap().damage_near(memory)) heap_corrupted(at);
+    runtime_fatal_at("heap: the block at ", memory, " is not in use (released twice, or never allocated)");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 // Blocks in a region follow each other without gaps; a region ends with a
 // header-only block marked in use, so that no merge runs past it, and its
-// first block has no neighbour before it (previous size 0). Sizes are
-// multiples of the alignment, so their low bits hold the block's state: a
-// pattern that a stray pointer is unlikely to hit, checked on release.
+// first block has no neighbour before it (previous size 0). That end block is
+// never free, so its list fields keep the region's own: the next region's end
+// block, and the region's start as the hook gave it. Sizes are multiples of
+// the alignment, so their low bits hold the block's state: a pattern that a
+// stray store is unlikely to leave, checked on every block the heap steps
+// onto, so that a damaged header is reported where it is met instead of
+// being followed.
 #include "platform/dos/runtime/heap_allocator.h"
 
 namespace runtime {
@@ -21,6 +25,8 @@ struct heap_allocator::block {
     size_t state() const { return size_and_state & kStateMask; }
     bool in_use() const { return state() == kInUse; }
     bool is_free() const { return state() == kFree; }
+    // A header the heap could have written.
+    bool sound() const { return (in_use() || is_free()) && size() >= sizeof(block) && (previous_size & kStateMask) == 0; }
     void set(size_t size, size_t state) { size_and_state = size | state; }
     block* next() { return reinterpret_cast<block*>(reinterpret_cast<char*>(this) + size()); }
     block* previous() { return reinterpret_cast<block*>(reinterpret_cast<char*>(this) - previous_size); }
@@ -42,6 +48,7 @@ size_t block_size(size_t bytes) {
 }
 
 char* payload(void* b) { return static_cast<char*>(b) + kHeader; }
+const char* payload(const void* b) { return static_cast<const char*>(b) + kHeader; }
 
 }  // namespace
 
@@ -58,10 +65,57 @@ void heap_allocator::unlink(block* b) {
     if (b->next_free) b->next_free->previous_free = b->previous_free;
 }
 
-heap_allocator::block* heap_allocator::find_free(size_t size) const {
-    for (block* b = free_; b; b = b->next_free)
+void heap_allocator::report(const void* at) const {
+    if (corrupted_) corrupted_(at);
+}
+
+// Null where no free block is large enough, or where a block on the free
+// list is not a free block any more (reported; `damaged` set).
+heap_allocator::block* heap_allocator::find_free(size_t size, bool& damaged) const {
+    damaged = false;
+    for (block* b = free_; b; b = b->next_free) {
+        if (!b->is_free() || !b->sound()) {
+            report(payload(b));
+            damaged = true;
+            return nullptr;
+        }
         if (b->size() >= size) return b;
+    }
     return nullptr;
+}
+
+// b, a sound block: whether the headers on either side agree with it (else
+// the damaged one is reported).
+bool heap_allocator::neighbours_sound(block* b) const {
+    block* after = b->next();
+    if (!after->sound() || after->previous_size != b->size()) {
+        report(payload(after));
+        return false;
+    }
+    if (b->previous_size != 0) {
+        block* before = b->previous();
+        if (!before->sound() || before->size() != b->previous_size) {
+            report(payload(before));
+            return false;
+        }
+    }
+    return true;
+}
+
+// b, free, merged and listed: where it is all of its region, the region goes
+// back through the hook (which may keep it where it is).
+void heap_allocator::give_back_if_empty(block* b) {
+    block* end = b->next();
+    if (!less_ || b->previous_size != 0 || end->size() != kHeader) return;
+    block** at = &regions_;
+    while (*at && *at != end) at = &(*at)->next_free;
+    if (*at != end) return;
+    unlink(b);
+    *at = end->next_free;
+    if (less_(end->previous_free)) return;
+    end->next_free = regions_;
+    regions_ = end;
+    link(b);
 }
 
 // Cuts block b, in use, to `size`; the rest becomes a free block of its own
@@ -115,6 +169,9 @@ bool heap_allocator::add_region(size_t at_least) {
     block* last = first->next();
     last->set(kHeader, block::kInUse);
     last->previous_size = first->size();
+    last->previous_free = static_cast<block*>(region.start);
+    last->next_free = regions_;
+    regions_ = last;
     link(first);
     return true;
 }
@@ -122,10 +179,11 @@ bool heap_allocator::add_region(size_t at_least) {
 void* heap_allocator::allocate(size_t bytes) {
     if (bytes > kLargestRequest) return nullptr;
     const size_t size = block_size(bytes);
-    block* b = find_free(size);
+    bool damaged;
+    block* b = find_free(size, damaged);
     while (!b) {
-        if (!add_region(size)) return nullptr;
-        b = find_free(size);
+        if (damaged || !add_region(size)) return nullptr;
+        b = find_free(size, damaged);
     }
     take(b, size);
     return payload(b);
@@ -158,10 +216,16 @@ void* heap_allocator::allocate_aligned(size_t bytes, size_t alignment) {
 
 bool heap_allocator::release(void* memory) {
     if (!memory) return true;
-    if (!in_use(memory)) return false;
+    if (!in_use(memory)) {
+        if (const void* at = damage_near(memory)) report(at);
+        return false;
+    }
     block* b = reinterpret_cast<block*>(static_cast<char*>(memory) - kHeader);
+    if (!neighbours_sound(b)) return false;
     b->set(b->size(), block::kFree);
-    link(merge_free(b));
+    b = merge_free(b);
+    link(b);
+    give_back_if_empty(b);
     return true;
 }
 
@@ -174,6 +238,7 @@ void* heap_allocator::resize(void* memory, size_t bytes) {
     }
     if (bytes > kLargestRequest) return nullptr;
     block* b = reinterpret_cast<block*>(static_cast<char*>(memory) - kHeader);
+    if (!neighbours_sound(b)) return nullptr;
     const size_t size = block_size(bytes);
     block* after = b->next();
     if (size > b->size() && after->is_free() && b->size() + after->size() >= size) {
@@ -203,9 +268,39 @@ bool heap_allocator::in_use(const void* memory) const {
     return b->in_use() && b->size() >= kSmallest;
 }
 
+const void* heap_allocator::damage_near(const void* memory) const {
+    const uintptr_t header = reinterpret_cast<uintptr_t>(memory) - kHeader;
+    for (const block* end = regions_; end; end = end->next_free) {
+        const uintptr_t first = round_up(reinterpret_cast<uintptr_t>(end->previous_free), kAlignment);
+        const uintptr_t last = reinterpret_cast<uintptr_t>(end);
+        if (header < first || header > last) continue;
+        // From the region's first block up to memory's, each header as the
+        // heap left it: in a known state, agreeing with the one before, and
+        // inside the region.
+        size_t before = 0;
+        const block* b = reinterpret_cast<const block*>(first);
+        while (reinterpret_cast<uintptr_t>(b) < last) {
+            if (!b->sound() || b->previous_size != before || b->size() < kSmallest ||
+                b->size() > last - reinterpret_cast<uintptr_t>(b))
+                return payload(b);
+            if (reinterpret_cast<uintptr_t>(b) >= header) return nullptr;
+            before = b->size();
+            b = reinterpret_cast<const block*>(reinterpret_cast<uintptr_t>(b) + before);
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
 size_t heap_allocator::free_blocks() const {
     size_t n = 0;
     for (const block* b = free_; b; b = b->next_free) ++n;
+    return n;
+}
+
+size_t heap_allocator::regions() const {
+    size_t n = 0;
+    for (const block* end = regions_; end; end = end->next_free) ++n;
     return n;
 }
 

@@ -8,3 +8,6 @@
 
 // A region of at least `at_least` bytes, or size 0 when there is none.
 runtime::memory_region heap_more_memory(size_t at_least);
+// A region heap_more_memory gave, now unused: true where it went back to
+// where it came from (the program's own memory never does).
+bool heap_less_memory(void* start);

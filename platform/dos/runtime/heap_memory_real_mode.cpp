@@ -28,3 +28,5 @@ runtime::memory_region heap_more_memory(size_t) {
     if (top < start + kStackBytes) return {nullptr, 0};
     return {__bss_end, size_t(top - kStackBytes - start)};
 }
+
+bool heap_less_memory(void*) { return false; }

@@ -1,0 +1,27 @@
+# The DPMI host, its loader and the pm32 heap at their edges
+# (dpmi_edge_probe.cpp), in two DOSBox sessions, each with the machine's state
+# (machine_state.asm) dumped before and after: it must read the same at the
+# end, and DOS's memory must be whole.
+gfx13_dos_test_program(dpmi_edge_probe pm32 DPMIEDGE.COM ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_edge_probe.cpp
+  DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+set(edge_probe ${CMAKE_CURRENT_BINARY_DIR}/DPMIEDGE.COM)
+set(machine_first STEP MACHINE.COM STATUS 0 OUTPUT "^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\nIRQ 0 on vector 08h\n")
+set(child_refused "^DPMI host: not enough memory above 1 MB for the program\nchild exit status 1\n$")
+
+gfx13_dos_session_test(pm32.edges_of_memory_and_loading
+  FILES ${edge_probe} ${machine_state} ${launcher} ${memreport} -DTIMEOUT=170
+  ${machine_first}
+  # malloc gives its 0501h blocks back once wholly free.
+  STEP "DPMIEDGE.COM growth" STATUS 0 OUTPUT "^900 KB blocks had: 14\nthen 3 MB: yes\n$"
+  STEP MACHINE.COM STATUS 0 SAME_AS 1
+  STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
+
+# Without an XMS driver and with 1 MB above the first.
+gfx13_dos_session_test(pm32.edges_without_xms
+  FILES ${edge_probe} ${machine_state} ${launcher} ${memreport} -DXMS=false -DMEMSIZE=2
+  ${machine_first}
+  # With little memory above 1 MB malloc still grows, by what it needs.
+  STEP "DPMIEDGE.COM small" STATUS 0 OUTPUT "^malloc 100000: yes\n$"
+  STEP MACHINE.COM STATUS 0 SAME_AS 1
+  STEP ${memreport_name} STATUS 0 OUTPUT "^32 pages of 64 Kilobyte Segments\n$")
+set_tests_properties(dos.pm32.edges_of_memory_and_loading dos.pm32.edges_without_xms PROPERTIES LABELS dos TIMEOUT 180)
