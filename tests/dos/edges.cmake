@@ -11,6 +11,10 @@ set(child_refused "^DPMI host: not enough memory above 1 MB for the program\nchi
 gfx13_dos_session_test(pm32.edges_of_memory_and_loading
   FILES ${edge_probe} ${machine_state} ${launcher} ${memreport} -DTIMEOUT=170
   ${machine_first}
+  # The block table counts handles, not the free holes between them...
+  STEP "DPMIEDGE.COM holes" STATUS 0 OUTPUT "^8 KB after freeing every other 4 KB block: carry 0\n$"
+  # ... and a shrink with every handle taken gives its pages back.
+  STEP "DPMIEDGE.COM shrink" STATUS 0 OUTPUT "^8 KB blocks had: 64\none shrunk to 4 KB: carry 0\npages given back: 1\n$"
   # malloc gives its 0501h blocks back once wholly free.
   STEP "DPMIEDGE.COM growth" STATUS 0 OUTPUT "^900 KB blocks had: 14\nthen 3 MB: yes\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
