@@ -10,7 +10,11 @@
 # into the register the store or call takes it in.
 set(GFX13_DOS_REAL_MODE_FLAGS -m16 -march=i386 -mregparm=3 -fomit-frame-pointer -O2 -fweb)
 # pm32: 32-bit code for the 80386 under our DPMI host (platform/dos/dpmi_host).
-set(GFX13_DOS_PM32_FLAGS -m32 -march=i386 -fweb)
+# Below the stack the host leaves one 4 KB page unmapped; a frame larger than
+# that (a big local array, alloca) could step over it into the heap, so the
+# compiler touches every page of such a frame as it makes it, which meets the
+# guard page first (its probe interval and assumed guard are 4 KB, as here).
+set(GFX13_DOS_PM32_FLAGS -m32 -march=i386 -fweb -fstack-clash-protection)
 # What the real-mode targets share on DOS: the interrupt call, DOS's write
 # from the program's own segment, the heap's memory.
 set(GFX13_DOS_REAL_MODE_PLATFORM platform/dos/interrupt_call.cpp platform/dos/dos_write_bytes_real_mode.cpp

@@ -17,6 +17,10 @@ gfx13_dos_session_test(pm32.edges_of_memory_and_loading
   STEP "DPMIEDGE.COM shrink" STATUS 0 OUTPUT "^8 KB blocks had: 64\none shrunk to 4 KB: carry 0\npages given back: 1\n$"
   # malloc gives its 0501h blocks back once wholly free.
   STEP "DPMIEDGE.COM growth" STATUS 0 OUTPUT "^900 KB blocks had: 14\nthen 3 MB: yes\n$"
+  # A frame larger than the guard page still meets it: the compiler probes
+  # every page of a large frame, before the heap below is touched.
+  STEP "DPMIEDGE.COM frame" STATUS 255
+       OUTPUT "^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at 0028:[0-9A-F]+\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
   STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
 
