@@ -21,6 +21,12 @@ gfx13_dos_session_test(pm32.edges_of_memory_and_loading
   # every page of a large frame, before the heap below is touched.
   STEP "DPMIEDGE.COM frame" STATUS 255
        OUTPUT "^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at 0028:[0-9A-F]+\n$"
+  # 0300h with its structure where no page is mapped: the caller's page
+  # fault, before any real-mode call (for a real-mode interrupt as for DOS).
+  STEP "DPMIEDGE.COM rmcall" STATUS 255
+       OUTPUT "^DPMI host: page fault \\(exception 0Eh, error code 0000h\\) at 0028:[0-9A-F]+\n$"
+  STEP "DPMIEDGE.COM rmcall10" STATUS 255
+       OUTPUT "^DPMI host: page fault \\(exception 0Eh, error code 0000h\\) at 0028:[0-9A-F]+\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
   STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
 
