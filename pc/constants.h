@@ -9,6 +9,7 @@
 
 /* Software interrupts. */
 #define INT_VIDEO_BIOS 0x10
+#define INT_BIOS_SYSTEM 0x15 /* the BIOS's system services: AH = 87h, 88h */
 #define INT_KEYBOARD 0x16
 #define INT_DOS_TERMINATE 0x20 /* the program's end, status 0 */
 #define INT_DOS 0x21

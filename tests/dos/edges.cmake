@@ -27,6 +27,9 @@ gfx13_dos_session_test(pm32.edges_of_memory_and_loading
        OUTPUT "^DPMI host: page fault \\(exception 0Eh, error code 0000h\\) at 0028:[0-9A-F]+\n$"
   STEP "DPMIEDGE.COM rmcall10" STATUS 255
        OUTPUT "^DPMI host: page fault \\(exception 0Eh, error code 0000h\\) at 0028:[0-9A-F]+\n$"
+  # A pm32 program started by a pm32 program finds no XMS memory left and
+  # refuses; the parent runs on.
+  STEP "DPMIEDGE.COM run DPMIEDGE.COM child" STATUS 0 OUTPUT "${child_refused}"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
   STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
 
@@ -36,6 +39,9 @@ gfx13_dos_session_test(pm32.edges_without_xms
   ${machine_first}
   # With little memory above 1 MB malloc still grows, by what it needs.
   STEP "DPMIEDGE.COM small" STATUS 0 OUTPUT "^malloc 100000: yes\n$"
+  # The child's host must not take the parent's memory above 1 MB: int 15h
+  # AH = 88h answers what lies below the parent's pool, none.
+  STEP "DPMIEDGE.COM run DPMIEDGE.COM child" STATUS 0 OUTPUT "${child_refused}"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
   STEP ${memreport_name} STATUS 0 OUTPUT "^32 pages of 64 Kilobyte Segments\n$")
 set_tests_properties(dos.pm32.edges_of_memory_and_loading dos.pm32.edges_without_xms PROPERTIES LABELS dos TIMEOUT 180)
