@@ -30,6 +30,8 @@ gfx13_dos_session_test(pm32.edges_of_memory_and_loading
   # A pm32 program started by a pm32 program finds no XMS memory left and
   # refuses; the parent runs on.
   STEP "DPMIEDGE.COM run DPMIEDGE.COM child" STATUS 0 OUTPUT "${child_refused}"
+  # A real-mode parent's upper register halves, FS and GS across a pm32 child.
+  STEP "LAUNCH.COM regs DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\nchanged: none\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
   STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
 
@@ -42,6 +44,8 @@ gfx13_dos_session_test(pm32.edges_without_xms
   # The child's host must not take the parent's memory above 1 MB: int 15h
   # AH = 88h answers what lies below the parent's pool, none.
   STEP "DPMIEDGE.COM run DPMIEDGE.COM child" STATUS 0 OUTPUT "${child_refused}"
+  # The registers across a pm32 child whose host took the BIOS's memory.
+  STEP "LAUNCH.COM regs DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\nchanged: none\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
   STEP ${memreport_name} STATUS 0 OUTPUT "^32 pages of 64 Kilobyte Segments\n$")
 set_tests_properties(dos.pm32.edges_of_memory_and_loading dos.pm32.edges_without_xms PROPERTIES LABELS dos TIMEOUT 180)

@@ -7,6 +7,10 @@
 //       PSP need, so the block still loads the file whatever its size.
 //   LAUNCH noenv <program> [arguments]: the child's environment holds no
 //       strings, only the two NULs that end them.
+//   LAUNCH regs <program> [arguments]: the upper halves of the 32-bit
+//       registers, FS and GS set to patterns before the child runs; afterwards
+//       each must be as it was (DOS itself uses only the low halves, so only
+//       the child can change them), and ESP's upper half as before.
 // Then prints the child's exit status.
 #include <stdint.h>
 
@@ -145,11 +149,75 @@ int no_environment(char** argv, int argc) {
     return 0;
 }
 
+// The child run with the patterns in place; then the registers whose upper
+// half (FS and GS: whose value) came back changed.
+int registers_kept(char** argv, int argc) {
+    if (dos_call(0x4A00, kOwnSegmentParagraphs, own_segment()).failed) return print("cannot shrink\r\n"), 2;
+    unsigned n = 0;
+    for (int i = 1; i < argc; ++i) {
+        tail[1 + n++] = ' ';
+        for (const char* c = argv[i]; *c != 0 && n < 125; ++c) tail[1 + n++] = *c;
+    }
+    tail[0] = char(n);
+    tail[1 + n] = '\r';
+    const uint16_t self = own_segment();
+    static exec_block block;
+    block = {0, uint16_t(uintptr_t(tail)), self, 0x5C, self, 0x6C, self};
+    static uint32_t name, parameters, esp_before;
+    name = 0xA1A10000u | uint32_t(uintptr_t(argv[0]));
+    parameters = 0xB2B20000u | uint32_t(uintptr_t(&block));
+    // As they came back: EAX, EBX, ECX, EDX, ESI, EDI, EBP, ESP; FS, GS; the flags.
+    static uint32_t after[8];
+    static uint16_t segments_after[2], flags_after;
+    asm volatile(
+        "pushl %%ebp\n\t"
+        "pushw %%ds\n\tpushw %%es\n\tpushw %%fs\n\tpushw %%gs\n\t"
+        "movl %%esp, %[esp_before]\n\t"
+        "movw $0x1357, %%ax\n\tmovw %%ax, %%fs\n\tmovw $0x2468, %%ax\n\tmovw %%ax, %%gs\n\t"
+        "movl %[name], %%edx\n\tmovl %[parameters], %%ebx\n\t"
+        "movl $0xC3C34B00, %%eax\n\tmovl $0xD4D40000, %%ecx\n\t"
+        "movl $0xE5E50000, %%esi\n\tmovl $0xF6F60000, %%edi\n\tmovl $0x17170000, %%ebp\n\t"
+        "pushw %%ds\n\tpopw %%es\n\t"
+        "int $0x21\n\t"
+        "pushfw\n\t"
+        "pushl %%eax\n\t"
+        "movw %%ss, %%ax\n\tmovw %%ax, %%ds\n\t"  // this program's DS is its SS
+        "popl %%eax\n\t"
+        "movl %%eax, %[after]\n\tmovl %%ebx, 4+%[after]\n\tmovl %%ecx, 8+%[after]\n\t"
+        "movl %%edx, 12+%[after]\n\tmovl %%esi, 16+%[after]\n\tmovl %%edi, 20+%[after]\n\t"
+        "movl %%ebp, 24+%[after]\n\tmovl %%esp, 28+%[after]\n\t"
+        "movw %%fs, %[segments]\n\tmovw %%gs, 2+%[segments]\n\t"
+        "popw %[flags]\n\t"
+        "movzwl %%sp, %%esp\n\t"  // the compiler's code addresses the stack through ESP
+        "popw %%gs\n\tpopw %%fs\n\tpopw %%es\n\tpopw %%ds\n\tpopl %%ebp"
+        : [after] "=m"(after), [segments] "=m"(segments_after), [flags] "=m"(flags_after),
+          [esp_before] "=m"(esp_before)
+        : [name] "m"(name), [parameters] "m"(parameters)
+        : "eax", "ebx", "ecx", "edx", "esi", "edi", "memory");
+    if (flags_after & 1) return print("DOS did not start the program\r\n"), 0;
+    report(dos_call(0x4D00, 0).ax & 0xFF);
+    static const char* const names[] = {"EAX", "EBX", "ECX", "EDX", "ESI", "EDI", "EBP", "ESP"};
+    const uint32_t expected[] = {0xC3C3u, 0xB2B2u, 0xD4D4u, 0xA1A1u, 0xE5E5u, 0xF6F6u, 0x1717u, esp_before >> 16};
+    print("changed:");
+    bool any = false;
+    for (int i = 0; i < 8; ++i)
+        if (after[i] >> 16 != expected[i]) {
+            print(" ");
+            print(names[i]);
+            any = true;
+        }
+    if (segments_after[0] != 0x1357) print(" FS"), any = true;
+    if (segments_after[1] != 0x2468) print(" GS"), any = true;
+    print(any ? "\r\n" : " none\r\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc >= 4 && is(argv[1], "small")) return small_block(argv[2], argv + 3, argc - 3);
     if (argc >= 3 && is(argv[1], "noenv")) return no_environment(argv + 2, argc - 2);
-    print("usage: LAUNCH small <paragraphs>|+<paragraphs> <program> [arguments] | noenv <program> [arguments]\r\n");
+    if (argc >= 3 && is(argv[1], "regs")) return registers_kept(argv + 2, argc - 2);
+    print("usage: LAUNCH small <paragraphs>|+<paragraphs> <program> [arguments] | noenv|regs <program> [arguments]\r\n");
     return 2;
 }

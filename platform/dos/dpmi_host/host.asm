@@ -92,6 +92,7 @@ entry:
         and dx, FPU_CONTROL_CHECKED
         cmp dx, FPU_CONTROL_AFTER_INIT
         jne refuse_bx
+        call save_caller_registers      ; the 8086 code above changed low halves only
 
         ; Where DOS loaded us, and where the program's memory ends.
         mov ax, cs
@@ -232,6 +233,7 @@ refuse_bx:
 refuse:
         mov ah, DOS_PRINT_STRING
         int INT_DOS
+        call restore_caller_upper_halves
         mov ax, (DOS_EXIT << 8) | EXIT_STATUS_REFUSED
         int INT_DOS
 
