@@ -1,16 +1,23 @@
 # The DPMI host, its loader and the pm32 heap at their edges
 # (dpmi_edge_probe.cpp), in two DOSBox sessions, each with the machine's state
 # (machine_state.asm) dumped before and after: it must read the same at the
-# end, and DOS's memory must be whole.
+# end, and so must DOS's and the XMS driver's memory and the vectors
+# (memory_state.asm).
 gfx13_dos_test_program(dpmi_edge_probe pm32 DPMIEDGE.COM ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_edge_probe.cpp
   DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 set(edge_probe ${CMAKE_CURRENT_BINARY_DIR}/DPMIEDGE.COM)
 set(machine_first STEP MACHINE.COM STATUS 0 OUTPUT "^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\nIRQ 0 on vector 08h\n")
 set(child_refused "^DPMI host: not enough memory above 1 MB for the program\nchild exit status 1\n$")
+set(memory_state ${CMAKE_CURRENT_BINARY_DIR}/MEMSTATE.COM)
+add_custom_command(OUTPUT ${memory_state}
+  COMMAND ${GFX13_NASM} -f bin -o ${memory_state} ${CMAKE_CURRENT_SOURCE_DIR}/memory_state.asm
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/memory_state.asm VERBATIM)
+add_custom_target(memory_state_checker ALL DEPENDS ${memory_state})
+set(memory_first STEP MEMSTATE.COM STATUS 0 OUTPUT "^DOS largest free block [0-9A-F]+\nmemory blocks [0-9A-F]+, free paragraphs [0-9A-F]+\n")
 
 gfx13_dos_session_test(pm32.edges_of_memory_and_loading
-  FILES ${edge_probe} ${machine_state} ${launcher} ${memreport} -DTIMEOUT=170
-  ${machine_first}
+  FILES ${edge_probe} ${machine_state} ${memory_state} ${launcher} ${memreport} -DTIMEOUT=170
+  ${machine_first} ${memory_first}
   # The block table counts handles, not the free holes between them...
   STEP "DPMIEDGE.COM holes" STATUS 0 OUTPUT "^8 KB after freeing every other 4 KB block: carry 0\n$"
   # ... and a shrink with every handle taken gives its pages back.
@@ -35,12 +42,13 @@ gfx13_dos_session_test(pm32.edges_of_memory_and_loading
   # A real-mode parent's upper register halves, FS and GS across a pm32 child.
   STEP "LAUNCH.COM regs DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\nchanged: none\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
+  STEP MEMSTATE.COM STATUS 0 SAME_AS 2
   STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
 
 # Without an XMS driver and with 1 MB above the first.
 gfx13_dos_session_test(pm32.edges_without_xms
-  FILES ${edge_probe} ${machine_state} ${launcher} ${memreport} -DXMS=false -DMEMSIZE=2
-  ${machine_first}
+  FILES ${edge_probe} ${machine_state} ${memory_state} ${launcher} ${memreport} -DXMS=false -DMEMSIZE=2
+  ${machine_first} ${memory_first}
   # With little memory above 1 MB malloc still grows, by what it needs.
   STEP "DPMIEDGE.COM small" STATUS 0 OUTPUT "^malloc 100000: yes\n$"
   # The child's host must not take the parent's memory above 1 MB: int 15h
@@ -49,5 +57,36 @@ gfx13_dos_session_test(pm32.edges_without_xms
   # The registers across a pm32 child whose host took the BIOS's memory.
   STEP "LAUNCH.COM regs DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\nchanged: none\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
+  STEP MEMSTATE.COM STATUS 0 SAME_AS 2
   STEP ${memreport_name} STATUS 0 OUTPUT "^32 pages of 64 Kilobyte Segments\n$")
 set_tests_properties(dos.pm32.edges_of_memory_and_loading dos.pm32.edges_without_xms PROPERTIES LABELS dos TIMEOUT 180)
+
+# The resident host: each client finds the pool as the XMS driver has it at
+# its start (after another program kept 1 MB of XMS, clients still run), and
+# /unload removes it (int 2Fh and its memory back to DOS), after which a
+# program brings up its own host again; /unload with none answering changes
+# nothing.
+set(xms_taker ${CMAKE_CURRENT_BINARY_DIR}/XMSTAKE.COM)
+add_custom_command(OUTPUT ${xms_taker}
+  COMMAND ${GFX13_NASM} -f bin -o ${xms_taker} ${CMAKE_CURRENT_SOURCE_DIR}/xms_take.asm
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/xms_take.asm VERBATIM)
+add_custom_target(xms_taker ALL DEPENDS ${xms_taker})
+get_target_property(dpmi_host_query dpmi_host_query GFX13_DOS_PROGRAM)
+set(none_to_unload "^DPMI host: no resident host of this program's kind answers\n$")
+gfx13_dos_session_test(pm32.resident_host_follows_the_pool_and_unloads
+  FILES ${edge_probe} ${machine_state} ${memory_state} ${xms_taker} ${dpmi_host_query} ${memreport} -DTIMEOUT=170
+  ${machine_first}
+  STEP "MEMSTATE.COM dos" STATUS 0 OUTPUT "^DOS largest free block [0-9A-F]+\nmemory blocks [0-9A-F]+, free paragraphs [0-9A-F]+\nvector sum "
+  STEP "DPMIEDGE.COM /unload" STATUS 1 OUTPUT "${none_to_unload}"
+  STEP "DPMIEDGE.COM /resident" STATUS 0 OUTPUT "^DPMI host: resident, answering int 2Fh AX = 1687h\n$"
+  STEP "DPMIEDGE.COM child" STATUS 5 OUTPUT "^child ran\n$"
+  STEP XMSTAKE.COM STATUS 0 OUTPUT "^took 1 MB of XMS memory\n$"
+  STEP "DPMIEDGE.COM child" STATUS 5 OUTPUT "^child ran\n$"
+  STEP "DPMIEDGE.COM /UNLOAD" STATUS 0 OUTPUT "^DPMI host: the resident host is removed\n$"
+  STEP HOSTQRY.COM STATUS 0 OUTPUT "^no DPMI host\n$"
+  STEP "DPMIEDGE.COM child" STATUS 5 OUTPUT "^child ran\n$"
+  STEP "DPMIEDGE.COM /unload" STATUS 1 OUTPUT "${none_to_unload}"
+  STEP MACHINE.COM STATUS 0 SAME_AS 1
+  STEP "MEMSTATE.COM dos" STATUS 0 SAME_AS 2
+  STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
+set_tests_properties(dos.pm32.resident_host_follows_the_pool_and_unloads PROPERTIES LABELS dos TIMEOUT 180)
