@@ -61,7 +61,9 @@ gfx13_dos_session_test(pm32.edges_without_xms
   STEP ${memreport_name} STATUS 0 OUTPUT "^32 pages of 64 Kilobyte Segments\n$")
 set_tests_properties(dos.pm32.edges_of_memory_and_loading dos.pm32.edges_without_xms PROPERTIES LABELS dos TIMEOUT 180)
 
-# The resident host: each client finds the pool as the XMS driver has it at
+# The resident host: a client's stack has a guard page too (a recursion past
+# the stack, a frame past it: the overflow reported, the host answering on);
+# each client finds the pool as the XMS driver has it at
 # its start (after another program kept 1 MB of XMS, clients still run), and
 # /unload removes it (int 2Fh and its memory back to DOS), after which a
 # program brings up its own host again; /unload with none answering changes
@@ -72,13 +74,18 @@ add_custom_command(OUTPUT ${xms_taker}
   DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/xms_take.asm VERBATIM)
 add_custom_target(xms_taker ALL DEPENDS ${xms_taker})
 get_target_property(dpmi_host_query dpmi_host_query GFX13_DOS_PROGRAM)
+set(client_overflow "^DPMI host: stack overflow \\(exception 0[CE]h, error code [0-9A-F]+h\\) at [0-9A-F]+:[0-9A-F]+\n$")
 set(none_to_unload "^DPMI host: no resident host of this program's kind answers\n$")
 gfx13_dos_session_test(pm32.resident_host_follows_the_pool_and_unloads
-  FILES ${edge_probe} ${machine_state} ${memory_state} ${xms_taker} ${dpmi_host_query} ${memreport} -DTIMEOUT=170
+  FILES ${edge_probe} ${machine_state} ${memory_state} ${xms_taker} ${dpmi_host_query} ${memreport}
+        ${CMAKE_CURRENT_BINARY_DIR}/DPMISTK.COM -DTIMEOUT=170
   ${machine_first}
   STEP "MEMSTATE.COM dos" STATUS 0 OUTPUT "^DOS largest free block [0-9A-F]+\nmemory blocks [0-9A-F]+, free paragraphs [0-9A-F]+\nvector sum "
   STEP "DPMIEDGE.COM /unload" STATUS 1 OUTPUT "${none_to_unload}"
   STEP "DPMIEDGE.COM /resident" STATUS 0 OUTPUT "^DPMI host: resident, answering int 2Fh AX = 1687h\n$"
+  STEP "DPMISTK.COM 250" STATUS 0 OUTPUT "^returned from depth 250\n$"
+  STEP "DPMISTK.COM 300" STATUS 255 OUTPUT "${client_overflow}"
+  STEP "DPMIEDGE.COM frame" STATUS 255 OUTPUT "${client_overflow}"
   STEP "DPMIEDGE.COM child" STATUS 5 OUTPUT "^child ran\n$"
   STEP XMSTAKE.COM STATUS 0 OUTPUT "^took 1 MB of XMS memory\n$"
   STEP "DPMIEDGE.COM child" STATUS 5 OUTPUT "^child ran\n$"
