@@ -10,7 +10,9 @@
 //              guard must stop it before it reaches the heap below
 //   rmcall     0300h with ES:EDI where no page is mapped (BL = 21h, then 10h)
 //   run <program> [arguments]  the program through int 21h 4B00h (0300h),
-//              then its exit status
+//              then its exit status, then three BIOS clock ticks waited out
+//              in protected mode (the timer's interrupt must still arrive
+//              where this program's host expects it)
 //   child      prints "child ran" and ends with status 5
 // Each case prints what it found; one that the host or the heap ends instead
 // prints nothing more.
@@ -20,6 +22,8 @@
 
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
+#include "platform/dos/pm32/fs_access.h"
+#include "platform/targets/pm32.h"
 #include "tests/dos/dpmi_print.h"
 
 extern "C" char __heap_start[], __heap_end[];
@@ -228,6 +232,12 @@ int run(char** words, int count) {
     print("child exit status ");
     print_decimal(status.eax & 0xFF);
     print("\r\n");
+    constexpr uint32_t kBiosTicks = 0x46C;
+    platform::load_fs(linear_selector);
+    const uint32_t start = platform::fs_load<uint32_t>(kBiosTicks);
+    while (platform::fs_load<uint32_t>(kBiosTicks) - start < 3) {
+    }
+    platform::load_fs(0);
     return 0;
 }
 

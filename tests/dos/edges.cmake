@@ -82,6 +82,11 @@ gfx13_dos_session_test(pm32.resident_host_follows_the_pool_and_unloads
   ${machine_first}
   STEP "MEMSTATE.COM dos" STATUS 0 OUTPUT "^DOS largest free block [0-9A-F]+\nmemory blocks [0-9A-F]+, free paragraphs [0-9A-F]+\nvector sum "
   STEP "DPMIEDGE.COM /unload" STATUS 1 OUTPUT "${none_to_unload}"
+  # With XMS memory free outside the block a pm32 program takes, a pm32
+  # program it starts runs, and leaves the interrupt controller as its
+  # parent's host needs it: the parent ends as it should.
+  STEP "XMSTAKE.COM hole" STATUS 0 OUTPUT "^left 1 MB of XMS memory free below 1 MB taken\n$"
+  STEP "DPMIEDGE.COM run DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\n$"
   STEP "DPMIEDGE.COM /resident" STATUS 0 OUTPUT "^DPMI host: resident, answering int 2Fh AX = 1687h\n$"
   STEP "DPMISTK.COM 250" STATUS 0 OUTPUT "^returned from depth 250\n$"
   STEP "DPMISTK.COM 300" STATUS 255 OUTPUT "${client_overflow}"
