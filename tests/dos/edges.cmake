@@ -16,7 +16,8 @@ add_custom_target(memory_state_checker ALL DEPENDS ${memory_state})
 set(memory_first STEP MEMSTATE.COM STATUS 0 OUTPUT "^DOS largest free block [0-9A-F]+\nmemory blocks [0-9A-F]+, free paragraphs [0-9A-F]+\n")
 
 gfx13_dos_session_test(pm32.edges_of_memory_and_loading
-  FILES ${edge_probe} ${machine_state} ${memory_state} ${launcher} ${memreport} -DTIMEOUT=170
+  FILES ${edge_probe} ${machine_state} ${memory_state} ${launcher} ${memreport}
+        ${CMAKE_CURRENT_BINARY_DIR}/DPMIEXIT.COM -DTIMEOUT=170
   ${machine_first} ${memory_first}
   # The block table counts handles, not the free holes between them...
   STEP "DPMIEDGE.COM holes" STATUS 0 OUTPUT "^8 KB after freeing every other 4 KB block: carry 0\n$"
@@ -39,8 +40,14 @@ gfx13_dos_session_test(pm32.edges_of_memory_and_loading
   # A pm32 program started by a pm32 program finds no XMS memory left and
   # refuses; the parent runs on.
   STEP "DPMIEDGE.COM run DPMIEDGE.COM child" STATUS 0 OUTPUT "${child_refused}"
-  # A real-mode parent's upper register halves, FS and GS across a pm32 child.
+  # A real-mode parent's upper register halves, FS and GS across a pm32 child,
+  # whichever way the child ends: its exit, DOS's own end of it through
+  # 0300h, an exception, DOS ending it from inside a real-mode service.
   STEP "LAUNCH.COM regs DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\nchanged: none\n$"
+  STEP "LAUNCH.COM regs DPMIEXIT.COM 00300" STATUS 0 OUTPUT "^child exit status 0\nchanged: none\n$"
+  STEP "LAUNCH.COM regs DPMIEXIT.COM exception" STATUS 0
+       OUTPUT "^DPMI host: invalid opcode [^\n]*\nchild exit status 255\nchanged: none\n$"
+  STEP "LAUNCH.COM regs DPMIEXIT.COM abort" STATUS 0 OUTPUT "^child exit status 9\nchanged: none\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
   STEP MEMSTATE.COM STATUS 0 SAME_AS 2
   STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")

@@ -3,8 +3,9 @@
 ; session and compare (machine_state.asm prints the interrupt controllers,
 ; the timer and the A20 gate): DOS's largest free block, its chain of memory
 ; blocks (count, and paragraphs free in all), the XMS driver's free memory,
-; and a sum over all 256 interrupt vectors with the ones the DPMI host
-; hooks (15h, 2Fh) in full. With the argument "dos" it leaves out the XMS
+; and a sum over the interrupt vectors with the ones the DPMI host hooks
+; (15h, 2Fh) in full. The sum leaves out 60h-67h, the vectors set aside for
+; programs of their own (a test program takes one on purpose). With the argument "dos" it leaves out the XMS
 ; driver's memory, for a session in which a program keeps some on purpose.
 ;
 ; Build: nasm -f bin -o MEMSTATE.COM memory_state.asm
@@ -27,6 +28,8 @@ XMS_INSTALLED           equ 80h
 XMS_QUERY_FREE          equ 08h
 MOST_BLOCKS             equ 1000        ; a chain longer than this is broken
 COMMAND_TAIL            equ 81h
+USER_VECTORS_FIRST      equ 60h
+USER_VECTORS_END        equ 68h
 
 start:
         cld
@@ -120,11 +123,17 @@ start:
         mov fs, ax
         xor si, si
         xor eax, eax
-        mov cx, 256
 .vector:
+        cmp si, USER_VECTORS_FIRST * 4
+        jb .summed
+        cmp si, USER_VECTORS_END * 4
+        jb .skipped
+.summed:
         add eax, [fs:si]
+.skipped:
         add si, 4
-        loop .vector
+        cmp si, 256 * 4
+        jb .vector
         call print_hex_dword
         mov dx, text_hooked
         call print
