@@ -9,6 +9,7 @@
 //   frame      a 16 KB frame with the stack 256 bytes above its limit: the
 //              guard must stop it before it reaches the heap below
 //   rmcall     0300h with ES:EDI where no page is mapped (BL = 21h, then 10h)
+//   info       0500h with ES:EDI where no page is mapped
 //   run <program> [arguments]  the program through int 21h 4B00h (0300h),
 //              then its exit status, then three BIOS clock ticks waited out
 //              in protected mode (the timer's interrupt must still arrive
@@ -184,6 +185,17 @@ int frame() {
     return 0;
 }
 
+int info() {
+    constexpr uint32_t kUnmapped = 0x80000000u;
+    uint32_t a = DPMI_FREE_MEMORY_INFORMATION, d = kUnmapped;
+    bool carry;
+    asm volatile("int $0x31" : "+a"(a), "+D"(d), "=@ccc"(carry) : : "memory");
+    print("0500h returned: ");
+    dpmi_test::print_carry("", carry, uint16_t(a));
+    print("\r\n");
+    return 0;
+}
+
 int rmcall(uint8_t vector) {
     constexpr uint32_t kUnmapped = 0x80000000u;
     uint32_t a = DPMI_SIMULATE_REAL_MODE_INTERRUPT, b = vector, c = 0, d = kUnmapped;
@@ -252,8 +264,9 @@ int main(int argc, char** argv) {
     if (is(what, "frame")) return frame();
     if (is(what, "rmcall")) return rmcall(0x21);
     if (is(what, "rmcall10")) return rmcall(0x10);
+    if (is(what, "info")) return info();
     if (is(what, "run") && argc >= 3) return run(argv + 2, argc - 2);
     if (is(what, "child")) return print("child ran\r\n"), 5;
-    print("usage: DPMIEDGE holes|shrink|growth|small|frame|rmcall|rmcall10|run <program>|child\r\n");
+    print("usage: DPMIEDGE holes|shrink|growth|small|frame|rmcall|rmcall10|info|run <program>|child\r\n");
     return 2;
 }

@@ -35,6 +35,9 @@ gfx13_dos_session_test(pm32.edges_of_memory_and_loading
        OUTPUT "^DPMI host: page fault \\(exception 0Eh, error code 0000h\\) at 0028:[0-9A-F]+\n$"
   STEP "DPMIEDGE.COM rmcall10" STATUS 255
        OUTPUT "^DPMI host: page fault \\(exception 0Eh, error code 0000h\\) at 0028:[0-9A-F]+\n$"
+  # ... and so is 0500h's.
+  STEP "DPMIEDGE.COM info" STATUS 255
+       OUTPUT "^DPMI host: page fault \\(exception 0Eh, error code 0000h\\) at 0028:[0-9A-F]+\n$"
   # A pm32 program whose environment holds no strings finds its own file.
   STEP "LAUNCH.COM noenv DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\n$"
   # A pm32 program started by a pm32 program finds no XMS memory left and
