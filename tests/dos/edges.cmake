@@ -88,7 +88,7 @@ set(client_overflow "^DPMI host: stack overflow \\(exception 0[CE]h, error code 
 set(none_to_unload "^DPMI host: no resident host of this program's kind answers\n$")
 gfx13_dos_session_test(pm32.resident_host_follows_the_pool_and_unloads
   FILES ${edge_probe} ${machine_state} ${memory_state} ${xms_taker} ${dpmi_host_query} ${memreport}
-        ${CMAKE_CURRENT_BINARY_DIR}/DPMISTK.COM -DTIMEOUT=170
+        ${CMAKE_CURRENT_BINARY_DIR}/DPMISTK.COM ${launcher} -DTIMEOUT=170
   ${machine_first}
   STEP "MEMSTATE.COM dos" STATUS 0 OUTPUT "^DOS largest free block [0-9A-F]+\nmemory blocks [0-9A-F]+, free paragraphs [0-9A-F]+\nvector sum "
   STEP "DPMIEDGE.COM /unload" STATUS 1 OUTPUT "${none_to_unload}"
@@ -102,6 +102,9 @@ gfx13_dos_session_test(pm32.resident_host_follows_the_pool_and_unloads
   STEP "DPMISTK.COM 300" STATUS 255 OUTPUT "${client_overflow}"
   STEP "DPMIEDGE.COM frame" STATUS 255 OUTPUT "${client_overflow}"
   STEP "DPMIEDGE.COM child" STATUS 5 OUTPUT "^child ran\n$"
+  # A real-mode parent's registers across a client, as across a program of
+  # the host's own.
+  STEP "LAUNCH.COM regs DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\nchanged: none\n$"
   STEP XMSTAKE.COM STATUS 0 OUTPUT "^took 1 MB of XMS memory\n$"
   STEP "DPMIEDGE.COM child" STATUS 5 OUTPUT "^child ran\n$"
   STEP "DPMIEDGE.COM /UNLOAD" STATUS 0 OUTPUT "^DPMI host: the resident host is removed\n$"
