@@ -2,11 +2,21 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "emu/video_bios.h"
 
 namespace emu {
+
+namespace {
+int output_error = 0;
+}
+
+int host_output_error() { return output_error; }
+void note_host_output_error(int error) {
+    if (output_error == 0) output_error = error != 0 ? error : EIO;
+}
 
 void Console::reset() {
     screen_.clear();
@@ -24,9 +34,10 @@ void Console::write(const std::string& text) {
         screen_ += text;
     }
     trace_.console(text);
-    if (echo_) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+    if (echo_ && output_error == 0) {
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+            note_host_output_error(errno);
     }
 }
 

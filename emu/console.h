@@ -6,6 +6,10 @@
 // feed, so the text is drawn into the frame. As on DOS, output redirected to a
 // file or a pipe is not on the screen: standard output is the screen while the
 // host's standard output is a terminal, unless set otherwise.
+//
+// A write the host's standard output refuses (a full disk, a closed output)
+// is not retried: the first refusal is kept for the end of the program, which
+// then reports it and fails (see host_output_error).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,6 +20,12 @@
 namespace emu {
 
 class VideoBios;
+
+// The error (errno) of the first write the host's standard output refused,
+// 0 while none was. One for the process, as the host's standard output is.
+int host_output_error();
+// Keeps `error` unless an earlier one is kept.
+void note_host_output_error(int error);
 
 class Console {
 public:

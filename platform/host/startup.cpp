@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "emu/fault.h"
 #include "emu/key_script.h"
 #include "emu/machine.h"
+#include "platform/host/output_check.h"
 #include "platform/host/program_thread.h"
 #include "platform/memory.h"
 
@@ -65,6 +67,12 @@ void end_of_program() {
     host_stop();
 }
 
+// A fault ends the run with what its observer leaves (the screenshot, the
+// window closed); the machine itself is not asked for anything more.
+void end_of_run_on_fault() {
+    if (watching.started && watching.observer.stop) watching.observer.stop();
+}
+
 // Runs before main and after it returns, as a DOS start-up module would. It
 // sits in the first initialiser section of all, .init_array.00000, which the
 // linker orders ahead of every priority a client can ask for
@@ -72,7 +80,9 @@ void end_of_program() {
 // with atexit there, so it runs after every client destructor and atexit
 // handler, whose registrations all come later.
 void start_of_program() {
+    hold_closed_standard_streams();
     host_start();
+    emu::set_fault_ending(end_of_run_on_fault);
     watching.started = true;
     if (watching.observer.start) watching.observer.start();
     std::atexit(end_of_program);
