@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "emu/text_rows.h"
 #include "emu/video_bios.h"
 
 namespace emu {
@@ -32,6 +33,9 @@ void Console::write(const std::string& text) {
         }
     } else {
         screen_ += text;
+        // Only the screen is kept: past a few screens' worth, the text is
+        // brought back to the rows on the screen and the cursor.
+        if (screen_.size() > kMostKept) screen_ = shortest_text_for(screen_);
     }
     trace_.console(text);
     if (echo_ && output_error == 0) {
