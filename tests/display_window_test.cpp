@@ -214,6 +214,19 @@ TEST_F(WindowTest, TheHostMouseDrivesMousePaintAndTheWindowShowsItsFrame) {
         for (unsigned x = 0; x < 290; ++x) ASSERT_EQ(end.indices[y * 320 + x], f12.indices[y * 320 + x]) << x << "," << y;
 }
 
+// A run that opens a window ends with the program's status under the leak
+// checker (test-asan) without being told what the display's libraries keep:
+// the program carries that list itself.
+TEST_F(WindowTest, AWindowedRunNeedsNoLeakCheckerOptions) {
+    xtest::Child program({GFX13_GALLERY, "--frames", "3"}, {"DISPLAY=" + display(), "GFX13_DISPLAY=window:close"},
+                         path("out.txt"), path("err.txt"), dir_);
+    const std::optional<int> status = program.wait(30);
+    ASSERT_TRUE(status) << "the program hangs";
+    EXPECT_EQ(*status, 0) << xtest::read_file(path("err.txt"));
+    EXPECT_EQ(xtest::read_file(path("err.txt")).find("LeakSanitizer"), std::string::npos)
+        << xtest::read_file(path("err.txt"));
+}
+
 TEST_F(WindowTest, ClosingTheWindowWhileTheProgramRunsStopsIt) {
     xtest::Child gallery = start(GFX13_GALLERY, {"60"}, {"GFX13_DISPLAY=window"});
     const ::Window w = xtest::find_window(display(), "gfx13: gallery");
