@@ -1,9 +1,9 @@
 // Output that could not be written is an error of the program: its end
 // reports the first write its standard output refused (on the console, or
 // the client's own buffered output, flushed here) in one line on standard
-// error and ends with status 1, as a shell's tools do. This runs last of all
-// the program's end work, after every destructor, so that nothing written
-// later goes unchecked.
+// error and ends with status 1, as a shell's tools do. The start-up calls it
+// last of all the program's end work, after every destructor, so that nothing
+// written later goes unchecked.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,8 +18,8 @@
 namespace platform {
 
 namespace {
-
 constexpr int kOutputLostStatus = 1;
+}
 
 void check_output_at_end() {
     errno = 0;
@@ -30,12 +30,6 @@ void check_output_at_end() {
     std::fflush(stderr);
     std::_Exit(kOutputLostStatus);
 }
-
-// The last finaliser of all: the first entry of the ordered table of the end,
-// which runs from its last entry to its first.
-[[gnu::used, gnu::section(".fini_array.00000")]] void (*check_output_entry)() = check_output_at_end;
-
-}  // namespace
 
 void hold_closed_standard_streams() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {

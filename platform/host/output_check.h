@@ -9,4 +9,8 @@ namespace platform {
 // it. Called by the start-up first of all.
 void hold_closed_standard_streams();
 
+// Reports output that could not be written and ends the program with status 1;
+// returns when all was written. Called by the start-up last of all.
+void check_output_at_end();
+
 }  // namespace platform

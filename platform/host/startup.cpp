@@ -62,9 +62,10 @@ void set_run_observer(run_observer observer) {
 
 namespace {
 
+// What the program showed is taken once its exit handlers and the destructors
+// of its objects have run (the screenshot, the window's last picture).
 void end_of_program() {
     if (watching.observer.stop) watching.observer.stop();
-    host_stop();
 }
 
 // A fault ends the run with what its observer leaves (the screenshot, the
@@ -87,6 +88,18 @@ void start_of_program() {
     if (watching.observer.start) watching.observer.start();
     std::atexit(end_of_program);
 }
+
+// The target's own end (on pm32, linear_selector freed) comes last of all:
+// in the first entry of the ordered table of finalisers, which runs from its
+// last entry to its first, after every client function marked
+// __attribute__((destructor)), at any priority; and then the check that the
+// program's output was written.
+void last_of_program() {
+    host_stop();
+    check_output_at_end();
+}
+
+[[gnu::used, gnu::section(".fini_array.00000")]] void (*last_of_program_entry)() = last_of_program;
 
 [[gnu::used, gnu::section(".init_array.00000")]] void (*start_of_program_entry)() = start_of_program;
 
