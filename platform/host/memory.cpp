@@ -88,7 +88,14 @@ namespace {
 // has not mapped (a small number, a freed or made-up address). A buffer
 // shorter than it should be inside mapped memory is read past its end, as on
 // DOS (the address sanitizer reports that).
+//
+// A program copies the same buffer frame after frame, and the check is a
+// system call: a buffer that passed is not asked about again until another
+// one is passed.
 void check_program_buffer(const void* source, uint32_t bytes) {
+    static const void* last_checked = nullptr;
+    static uint32_t last_bytes = 0;
+    if (source == last_checked && bytes == last_bytes && source != nullptr) return;
     const uintptr_t start = reinterpret_cast<uintptr_t>(source);
     bool mapped = source != nullptr && start + bytes >= start;
     const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
@@ -98,7 +105,11 @@ void check_program_buffer(const void* source, uint32_t bytes) {
         if (::mincore(reinterpret_cast<void*>(at), span, resident) != 0) mapped = false;
         at += (span + page - 1) & ~(page - 1);
     }
-    if (mapped) return;
+    if (mapped) {
+        last_checked = source;
+        last_bytes = bytes;
+        return;
+    }
     char what[160];
     std::snprintf(what, sizeof what, "a buffer at %p of %u bytes is not memory the program has (%s)", source,
                   unsigned(bytes), source == nullptr ? "a null pointer" : "an address the process has not mapped");
