@@ -119,19 +119,14 @@ void put_double(sink& out, const directive& d, double value) {
     put_field(out, d, f);
 }
 
-// Reads a width or precision: digits, or * for the next int argument. false
-// for digits that no int holds.
-bool read_count(const char*& p, va_list& args, int& n) {
-    if (*p == '*') {
-        ++p;
-        n = va_arg(args, int);
-        return true;
-    }
+// Reads the digits of a width or precision; false for digits that no int holds.
+bool read_digits(const char*& p, int& n) {
     n = 0;
     bool fits = true;
     for (; *p >= '0' && *p <= '9'; ++p) {
         const int digit = *p - '0';
-        if (n > (sink::kMostLength - digit) / 10) fits = false;
+        constexpr int kTenth = sink::kMostLength / 10, kLastDigit = sink::kMostLength % 10;
+        if (n > kTenth || (n == kTenth && digit > kLastDigit)) fits = false;
         else n = n * 10 + digit;
     }
     return fits;
@@ -180,19 +175,43 @@ bool known_conversion(char c) {
     }
 }
 
+// Where the directive that starts after the % at p names its conversion:
+// past the flags, the width, the precision and the length, read without
+// taking an argument.
+const char* conversion_of(const char* p) {
+    while (*p == '-' || *p == '+' || *p == ' ' || *p == '0' || *p == '#') ++p;
+    const auto count = [&p] {
+        if (*p == '*') ++p;
+        else
+            while (*p >= '0' && *p <= '9') ++p;
+    };
+    count();
+    if (*p == '.') {
+        ++p;
+        count();
+    }
+    (void)read_length(p);
+    return p;
+}
+
+// A directive it does not know, printed as it stands: up to its conversion
+// character (a 0 ending the text is not printed); returns where the text goes on.
+[[gnu::cold, gnu::noinline]] const char* as_it_stands(sink& out, const char* percent) {
+    const char* conversion = conversion_of(percent + 1);
+    if (*conversion == '\0') {
+        out.put(percent, unsigned(conversion - percent));
+        return conversion;
+    }
+    out.put(percent, unsigned(conversion + 1 - percent));
+    return conversion + 1;
+}
+
 // Formats the directive that starts after the % at p; returns where the text
 // goes on, or nullptr where it cannot go on (a width or precision too large).
-// A directive it does not know gives back what its * took.
+// A * takes its argument only once the directive is known to be one of ours.
 const char* convert(sink& out, const char* percent, va_list& args) {
     const char* p = percent + 1;
     directive d;
-    va_list before;
-    va_copy(before, args);
-    const auto as_it_stands = [&](const char* end) {
-        va_end(args);
-        va_copy(args, before);
-        out.put(percent, unsigned(end - percent));
-    };
     for (;; ++p) {
         if (*p == '-') d.left = true;
         else if (*p == '+') d.plus = true;
@@ -201,29 +220,34 @@ const char* convert(sink& out, const char* percent, va_list& args) {
         else if (*p == '#') d.alternate = true;
         else break;
     }
+    const auto star_taken = [&] { return known_conversion(*conversion_of(percent + 1)); };
     int width = 0;
-    bool fits = read_count(p, args, width);
+    bool fits = true;
+    if (*p == '*') {
+        if (!star_taken()) return as_it_stands(out, percent);
+        ++p;
+        width = va_arg(args, int);
+    } else {
+        fits = read_digits(p, width);
+    }
     if (width < 0) d.left = true;  // a negative * width is the - flag
     d.width = width < 0 ? 0u - unsigned(width) : unsigned(width);
     if (*p == '.') {
         ++p;
         int precision = 0;
-        if (!read_count(p, args, precision)) fits = false;
+        if (*p == '*') {
+            if (!star_taken()) return as_it_stands(out, percent);
+            ++p;
+            precision = va_arg(args, int);
+        } else if (!read_digits(p, precision)) {
+            fits = false;
+        }
         d.precision = precision < 0 ? -1 : precision;  // a negative * precision is none
     }
     d.length = read_length(p);
     d.conversion = *p;
-    if (!known_conversion(d.conversion)) {
-        va_end(before);
-        if (d.conversion == '\0') {
-            as_it_stands(p);
-            return p;
-        }
-        as_it_stands(p + 1);
-        return p + 1;
-    }
-    va_end(before);
     if (!fits) {
+        if (!known_conversion(d.conversion)) return as_it_stands(out, percent);
         out.fail();
         return nullptr;
     }
@@ -277,6 +301,7 @@ const char* convert(sink& out, const char* percent, va_list& args) {
         break;
     }
     case '%': out.put('%'); break;
+    default: return as_it_stands(out, percent);
     }
     return p + 1;
 }
