@@ -705,7 +705,8 @@ private:
         default: {
             // Registers from the input, by the target's own interrupt call:
             // functions 00h and 10h read, 05h stores CX.
-            // The functions a BIOS has come first, so that each is tried often.
+            // The functions a BIOS has come first, so that each is tried often:
+            // read, key waiting, shift state, store, and the extended three.
             static const uint8_t functions[] = {0x00, 0x01, 0x02, 0x05, 0x10, 0x11, 0x12};
             platform::interrupt_registers r;
             r.ax = in_.ConsumeIntegral<uint16_t>();

@@ -5,13 +5,14 @@
 #include <stdint.h>
 
 #include "errors_to_output.h"
+#include "pc/constants.h"
 #include "platform/console.h"
 
 int main() {
     console_printf("kept\n");
     errors_to_output();
-    uint32_t ax = 0x3E00;
-    __asm__ __volatile__("int $0x21" : "+a"(ax) : "b"(1) : "memory", "cc");
+    uint32_t ax = DOS_CLOSE_FILE << 8;
+    __asm__ __volatile__("int %[dos]" : "+a"(ax) : [dos] "i"(INT_DOS), "b"(1) : "memory", "cc");
     console_printf("lost\n");
     return 0;
 }
