@@ -202,7 +202,7 @@ TEST_F(TeletypeTest, AnyLengthIsPrintedInBoundedMemory) {
 #else
     set_textmode();
     m().console.echo_to_host(false);
-    const auto print_under_the_limit = [this] {
+    const auto print_under_the_limit = [] {
         const rlimit limit{256u << 20, 256u << 20};
         setrlimit(RLIMIT_AS, &limit);
         console_printf("%.*d|end\n", 300000000, 1);
