@@ -74,3 +74,20 @@ ModuleEntries load_module(const std::string& path) {
 }
 
 }  // namespace display
+
+// Under the address sanitizer's leak checker, what the display's libraries
+// keep for the life of the process is not the program's leak: SDL's D-Bus
+// connection and what SDL's video and the X libraries under it allocate once.
+// The same list as tests/leak_suppressions.txt, built in, so that any run
+// that opens a window ends with the program's own status.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GFX13_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(GFX13_LEAK_CHECKED)
+extern "C" __attribute__((visibility("default"), used)) const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n"
+           "leak:libSDL2\n";
+}
+#endif

@@ -1,5 +1,6 @@
 #include "display/png_file.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -129,23 +130,76 @@ bool encode_png(UnseenFile& file, const Picture& p, std::string& error) {
     return ok;
 }
 
+namespace {
+
+// A file with other names (hard links) is written where it is, as a shell's
+// redirect writes it, so that every name shows the new picture: the complete
+// picture is copied from the unseen file into it.
+bool write_in_place(UnseenFile& file, const std::string& target, const struct stat& seen) {
+    const int out = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
+    if (out < 0) return false;
+    struct stat now {};
+    if (::fstat(out, &now) != 0 || now.st_dev != seen.st_dev || now.st_ino != seen.st_ino) {
+        ::close(out);
+        errno = EAGAIN;  // another file took the name meanwhile
+        return false;
+    }
+    // No set-id bit stays on it either (a write by its owner would keep one).
+    bool ok = ::fchmod(out, now.st_mode & 0777) == 0 || errno == EPERM;
+    ok = ok && ::ftruncate(out, 0) == 0 && ::lseek(file.fd(), 0, SEEK_SET) == 0;
+    char block[16384];
+    while (ok) {
+        const ssize_t got = ::read(file.fd(), block, sizeof block);
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t put = ::write(out, block + done, size_t(got - done));
+            ok = put > 0;
+            if (ok) done += put;
+        }
+    }
+    const int saved = errno;
+    if (::close(out) != 0 && ok) return false;
+    errno = saved;
+    return ok;
+}
+
+}  // namespace
+
 bool write_png(const std::string& path, const Picture& p, std::string& error) {
     std::string target;
     bool existing = false;
     struct stat st {};
     if (!resolve_target(path, target, existing, st, error)) return false;
+    // What a shell's redirect would refuse is refused: a file this user may
+    // not write.
+    if (existing && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
+        return false;
+    }
     UnseenFile file;
     if (!file.open(folder_of(target))) {
         error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
         return false;
     }
     if (!encode_png(file, p, error)) return false;
-    // A file that is replaced keeps who may read it, and whose it is.
+    if (existing && st.st_nlink > 1) {
+        if (!write_in_place(file, target, st)) {
+            error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    // A file that is replaced keeps who may read it, and whose it is; never
+    // a set-user-id or set-group-id bit, which would make the picture a
+    // program's rights.
     if (existing) {
         if (::fchown(file.fd(), st.st_uid, st.st_gid) != 0) {
             // Only the owner's own files or root's: the permissions still hold.
         }
-        ::fchmod(file.fd(), st.st_mode & 07777);
+        ::fchmod(file.fd(), st.st_mode & 0777);
     }
     if (!file.replace(target)) {
         error = "cannot write " + escaped(path) + ": " + std::strerror(errno);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "display/png_file.h"
+#include "emu/fault.h"
 
 namespace display {
 
@@ -95,7 +96,7 @@ void Session::finish() {
     }
     if (window_) {
         handover_.publish(take_scene(machine_));
-        window_->program_ended(settings_.window == WindowWish::close_at_end);
+        window_->program_ended(settings_.window == WindowWish::close_at_end || emu::ending_on_fault());
         window_.reset();
     }
 }

@@ -1,5 +1,7 @@
 #include "display/text_screen.h"
 
+#include "emu/text_rows.h"
+
 namespace display {
 
 namespace {
@@ -7,28 +9,7 @@ constexpr uint8_t kForeground = 0x07, kBackground = 0x00;
 }
 
 std::vector<std::string> text_rows(const std::string& text) {
-    std::vector<std::string> rows(1);
-    auto new_line = [&] {
-        rows.emplace_back();
-        if (rows.size() > kTextRows) rows.erase(rows.begin());
-    };
-    unsigned column = 0;
-    for (char c : text) {
-        if (c == '\n') {
-            new_line();
-            column = 0;
-        } else if (c == '\r') {
-            column = 0;
-        } else {
-            if (column == kTextColumns) {
-                new_line();
-                column = 0;
-            }
-            std::string& row = rows.back();
-            if (row.size() <= column) row.resize(column + 1, ' ');
-            row[column++] = c;
-        }
-    }
+    std::vector<std::string> rows = emu::text_screen_after(text).rows;
     rows.resize(kTextRows);
     for (std::string& row : rows) row.resize(kTextColumns, ' ');
     return rows;

@@ -2,11 +2,22 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
+#include "emu/text_rows.h"
 #include "emu/video_bios.h"
 
 namespace emu {
+
+namespace {
+int output_error = 0;
+}
+
+int host_output_error() { return output_error; }
+void note_host_output_error(int error) {
+    if (output_error == 0) output_error = error != 0 ? error : EIO;
+}
 
 void Console::reset() {
     screen_.clear();
@@ -22,11 +33,15 @@ void Console::write(const std::string& text) {
         }
     } else {
         screen_ += text;
+        // Only the screen is kept: past a few screens' worth, the text is
+        // brought back to the rows on the screen and the cursor.
+        if (screen_.size() > kMostKept) screen_ = shortest_text_for(screen_);
     }
     trace_.console(text);
-    if (echo_) {
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fflush(stdout);
+    if (echo_ && output_error == 0) {
+        errno = 0;
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+            note_host_output_error(errno);
     }
 }
 

@@ -6,6 +6,14 @@
 // feed, so the text is drawn into the frame. As on DOS, output redirected to a
 // file or a pipe is not on the screen: standard output is the screen while the
 // host's standard output is a terminal, unless set otherwise.
+//
+// Of what went to the text screen only what makes the screen is kept (its 80
+// x 25 rows and the cursor, emu/text_rows.h): everything else has been streamed
+// to the host, so a program may print without end in bounded memory.
+//
+// A write the host's standard output refuses (a full disk, a closed output)
+// is not retried: the first refusal is kept for the end of the program, which
+// then reports it and fails (see host_output_error).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -17,6 +25,12 @@ namespace emu {
 
 class VideoBios;
 
+// The error (errno) of the first write the host's standard output refused,
+// 0 while none was. One for the process, as the host's standard output is.
+int host_output_error();
+// Keeps `error` unless an earlier one is kept.
+void note_host_output_error(int error);
+
 class Console {
 public:
     explicit Console(Trace& trace) : trace_(trace) {}
@@ -26,7 +40,11 @@ public:
 
     void write(const std::string& text);
     void clear_screen() { screen_.clear(); }
+    // A text that, written onto a blank screen, shows what the screen shows:
+    // all that was written while it is short, at most kMostKept characters.
     const std::string& screen() const { return screen_; }
+
+    static constexpr size_t kMostKept = 16384;
 
     void set_observer(Observer* o) { observer_ = o; }
     void output_to_screen(bool on) { to_screen_ = on; }

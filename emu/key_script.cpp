@@ -40,8 +40,8 @@ std::optional<Keystroke> key_named(std::string_view name) {
     }
     for (const NamedKey& n : kNamedKeys)
         if (same_name(name, n.name)) return n.key;
-    // F1 to F10.
-    if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3) {
+    // F1 to F10, written as they are on the keys (no leading zero: F01 is no key).
+    if ((name[0] == 'F' || name[0] == 'f') && name.size() <= 3 && name[1] != '0') {
         unsigned n = 0;
         for (char c : name.substr(1)) {
             if (c < '0' || c > '9') return std::nullopt;

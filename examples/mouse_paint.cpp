@@ -39,7 +39,7 @@ void stroke(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const unsigned frames = examples::frames_argument(argc, argv, 0);
+    const unsigned frames = examples::frames_argument(argc, argv, examples::kEndless);
     set_mode13();
     mouse_reset();
     if (!mouse_present) {
@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
 
     bool left = false, right = false;
     uint16_t last_x = 0, last_y = 0;
-    for (unsigned frame = 1;; ++frame) {
+    unsigned frame = 0;
+    for (; frame != frames; ++frame) {
         wait_retrace();
         if (key_waiting()) {
             const uint16_t key = read_key();
@@ -86,11 +87,8 @@ int main(int argc, char** argv) {
         right = r;
         last_x = mouse_x;
         last_y = mouse_y;
-        if (frame == frames) {
-            console_printf("%u frames: done\n", frames);
-            break;
-        }
     }
+    if (frame == frames) console_printf("%u frames: done\n", frames);
     mouse_hide();
     set_textmode();
     console_printf("mouse_paint: bye\n");

@@ -12,6 +12,9 @@
 namespace examples {
 
 constexpr unsigned kFramesPerSecond = 70;
+// A run with no limit of its own: ends on the user's word. "--frames 0" is
+// never that: it is no frames at all, in every example.
+constexpr unsigned kEndless = ~0u;
 
 // Whole digits of `text` as a number; false if it holds anything else or
 // nothing, or would not fit.
@@ -49,7 +52,8 @@ inline bool same_text(const char* a, const char* b) {
 }
 
 // The run's length from the command line: "--frames N" for exactly N frames,
-// else a first argument of seconds, else `otherwise` frames.
+// else a first argument of seconds, else `otherwise` frames (kEndless: until
+// the user ends it).
 inline unsigned frames_argument(int argc, char** argv, unsigned otherwise) {
     unsigned frames = 0;
     if (argc >= 3 && same_text(argv[1], "--frames") && parse_digits(argv[2], frames)) return frames;

@@ -85,14 +85,14 @@ bool escape_pressed() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const unsigned frames = examples::frames_argument(argc, argv, 0);
+    const unsigned frames = examples::frames_argument(argc, argv, examples::kEndless);
     make_sine();
     set_mode13();
     make_palette();
     char rate[16] = "-- fps";
     int64_t since = tick_clock_read();
     unsigned frame = 0, counted = 0;
-    for (;;) {
+    while (frame != frames) {
         render(frame);
         wait_retrace();
         copy_to_frame(buffer);
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
             since = now;
             counted = 0;
         }
-        if (escape_pressed() || frame == frames) break;
+        if (escape_pressed()) break;
     }
     set_textmode();
     console_printf("plasma: %u frames, last rate %s\n", frame, rate);

@@ -14,12 +14,15 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "emu/fault.h"
 #include "emu/machine.h"
 #include "exact_shapes.h"
+#include "gfx13/frame_buffer.h"
 #include "gfx13/gfx13.h"
 #include "device_model.h"
+#include "keyboard/keyboard.h"
 #include "memory_model.h"
 #include "meminfo/memory_pages.h"
 #include "mouse/mouse.h"
@@ -91,7 +94,7 @@ public:
     bool going() const { return !stopped_; }
 
     void step() {
-        const uint8_t op = in_.ConsumeIntegralInRange<uint8_t>(0, 36);
+        const uint8_t op = in_.ConsumeIntegralInRange<uint8_t>(0, 43);
         const uint8_t colour = in_.ConsumeIntegral<uint8_t>();
         switch (op) {
         case 0:
@@ -143,6 +146,12 @@ public:
         case 32: case 33: return port(op == 33);
         case 34: return poke_anywhere();
         case 35: return peek_anywhere();
+        case 36: return text(colour);
+        case 37: return copy_buffer();
+        case 38: case 39: return frame_buffer(op == 38);
+        case 40: return type_a_key();
+        case 41: return input_status();
+        case 42: return keyboard_call();
         default: return lose_linear_selector();
         }
     }
@@ -532,6 +541,191 @@ private:
         check(call);
     }
 
+    // Text in the video BIOS's 8 x 8 font as it stands in memory (a program
+    // may have poked the ROM's copy): each glyph's set bits at 16-bit sums of
+    // the position, cut at the frame. On pm32 without linear_selector the
+    // font cannot be read and nothing is drawn.
+    void text(uint8_t colour) {
+        const uint16_t x = coordinate(in_), y = coordinate(in_);
+        std::string characters = in_.ConsumeBytesAsString(in_.ConsumeIntegralInRange<size_t>(0, 12));
+        characters = characters.substr(0, characters.find('\0'));
+        const std::string call = "draw_text" + args({x, y, long(characters.size()), colour});
+        std::vector<Pixel> pixels;
+        if (!no_selector_) {
+            constexpr uint32_t kFont = (uint32_t(emu::VideoBios::kRomSegment) << 4) + emu::VideoBios::kFontOffset;
+            for (size_t i = 0; i < characters.size(); ++i) {
+                const uint16_t left = uint16_t(x + 8 * i);
+                const uint8_t code = uint8_t(characters[i]);
+                for (unsigned row = 0; row < 8; ++row) {
+                    const uint8_t bits = model_.at(kFont + code * 8u + row);
+                    for (unsigned column = 0; column < 8; ++column) {
+                        const uint16_t px = uint16_t(left + column), py = uint16_t(y + row);
+                        if ((bits & (0x80u >> column)) && exact::on_screen(px, py)) pixels.push_back({px, py});
+                    }
+                }
+            }
+        }
+        if (!frame_call(call, false, [&] { draw_text(x, y, characters.c_str(), colour); })) return;
+        model_.draw(pixels, colour);
+        check(call);
+    }
+
+    // The mouse driver's cursor is hidden around the copy (when a driver is
+    // there to hear it).
+    void around_the_copy(uint16_t ax) {
+        if (!no_selector_ && vector_leads_somewhere()) driver_hears(ax);
+    }
+
+    // The back buffer into the frame: on pm32 program memory filled from the
+    // input; in real mode any segment (the last block frame_buffer_alloc gave,
+    // or one from the input), copied a word at a time from the lowest, as a
+    // forward copy through memory that may overlap the frame does.
+    void copy_buffer() {
+#if GFX13_PROTECTED_MODE
+        static uint8_t buffer[FRAME_BYTES];
+        const uint8_t seed = in_.ConsumeIntegral<uint8_t>(), step = in_.ConsumeIntegral<uint8_t>();
+        for (uint32_t i = 0; i < FRAME_BYTES; ++i) buffer[i] = uint8_t(seed + step * i + (i >> 9));
+        const std::string call = "copy_to_frame" + args({seed, step});
+        around_the_copy(2);
+        if (!frame_call(call, no_selector_, [&] { copy_to_frame(buffer); })) return;
+        for (uint32_t i = 0; i < FRAME_BYTES; ++i) model_.at(VIDEO_LINEAR_BASE + i) = buffer[i];
+        around_the_copy(1);
+        check(call);
+#else
+        const uint16_t segment = in_.ConsumeBool() && last_block_ != 0 ? last_block_ : in_.ConsumeIntegral<uint16_t>();
+        const std::string call = "copy_to_frame" + args({segment});
+        around_the_copy(2);
+        if (!frame_call(call, false, [&] { copy_to_frame(segment); })) return;
+        const uint32_t from = uint32_t(segment) << 4;
+        for (uint32_t i = 0; i < FRAME_BYTES; ++i)
+            model_.at(VIDEO_LINEAR_BASE + i) = model_.at((from + i) & (emu::Memory::kSize - 1));
+        around_the_copy(1);
+        check(call);
+#endif
+    }
+
+    // Blocks of DOS memory: the chain's control blocks change, before and after.
+    void frame_buffer(bool alloc) {
+        const uint16_t segment = in_.ConsumeBool() ? last_block_ : in_.ConsumeIntegral<uint16_t>();
+        const std::vector<uint32_t> blocks_before = fuzz::dos_control_blocks(m().memory.bytes());
+        std::string call;
+        if (alloc) {
+            const uint16_t got = frame_buffer_alloc();
+            if (got != 0) last_block_ = got;
+            call = "frame_buffer_alloc -> " + std::to_string(got);
+        } else {
+            frame_buffer_free(segment);
+            call = "frame_buffer_free" + args({segment});
+        }
+        for (const uint32_t at : blocks_before) model_.take(m().memory.bytes(), at, 16);
+        for (const uint32_t at : fuzz::dos_control_blocks(m().memory.bytes())) model_.take(m().memory.bytes(), at, 16);
+        check(call);
+    }
+
+    // The keyboard BIOS's type-ahead buffer in the BIOS data area: a ring of
+    // words between 001Eh and 003Eh, read at the head and written at the
+    // tail, full one word short of the whole ring.
+    static constexpr uint32_t kBda = uint32_t(BIOS_DATA_SEGMENT) << 4;
+    uint16_t bda_word(uint16_t offset) { return uint16_t(model_.at(kBda + offset) | model_.at(kBda + offset + 1) << 8); }
+    void set_bda_word(uint16_t offset, uint16_t value) {
+        model_.at(kBda + offset) = uint8_t(value);
+        model_.at(kBda + offset + 1) = uint8_t(value >> 8);
+    }
+    static uint16_t ring_next(uint16_t at) { return at + 2 >= BDA_KEYBOARD_BUFFER_END ? BDA_KEYBOARD_BUFFER : uint16_t(at + 2); }
+    bool ring_empty() { return bda_word(BDA_KEYBOARD_HEAD) == bda_word(BDA_KEYBOARD_TAIL); }
+    // Stores a word as the BIOS does; false when the ring is full.
+    bool ring_store(uint16_t word) {
+        const uint16_t tail = bda_word(BDA_KEYBOARD_TAIL);
+        if (ring_next(tail) == bda_word(BDA_KEYBOARD_HEAD)) return false;
+        set_bda_word(tail, word);
+        set_bda_word(BDA_KEYBOARD_TAIL, ring_next(tail));
+        return true;
+    }
+    uint16_t ring_take() {
+        const uint16_t head = bda_word(BDA_KEYBOARD_HEAD);
+        const uint16_t word = bda_word(head);
+        set_bda_word(BDA_KEYBOARD_HEAD, ring_next(head));
+        return word;
+    }
+
+    // A key pressed between calls, with any shift keys held (the BIOS's
+    // translation of it is the keyboard tests' business; here its word goes
+    // into the ring).
+    void type_a_key() {
+        const emu::Keystroke k{in_.ConsumeIntegral<uint8_t>(), in_.ConsumeBool(), in_.ConsumeIntegral<uint8_t>()};
+        m().keyboard.set_shift_flags(k.shifts);
+        model_.at(kBda + BDA_SHIFT_FLAGS) = k.shifts;
+        m().keyboard.type(k);
+        if (const uint16_t word = emu::buffer_word(k); word != 0) ring_store(word);
+        check("a key typed" + args({k.scan, k.grey, k.shifts}));
+    }
+
+    // Time passes, then port 3DAh: bit 3 while the vertical sync runs (lines
+    // 412 and 413 of a frame of 449 lines of 800 dots at 25.175 MHz), bit 0
+    // while the beam is outside the 640 x 400 picture.
+    void input_status() {
+        const uint32_t nanos = in_.ConsumeIntegral<uint32_t>();
+        m().clock.advance(nanos);
+        clock_nanos_ += nanos;
+        const uint8_t got = platform::port_in(PORT_VGA_INPUT_STATUS);
+        const __int128 dots = __int128(clock_nanos_) * 25175000 / 1000000000;
+        const unsigned in_frame = unsigned(dots % (800 * 449)), line = in_frame / 800, dot = in_frame % 800;
+        const uint8_t expected = uint8_t((line >= 400 || dot >= 640 ? 0x01 : 0) | (line == 412 || line == 413 ? 0x08 : 0));
+        const std::string call = "in 3DAh after " + std::to_string(nanos) + " ns";
+        if (got != expected) fail(call, "read " + std::to_string(got) + ", not " + std::to_string(expected));
+        check(call);
+    }
+
+    // The keyboard calls and interrupt 16h itself: a read with nothing in the
+    // buffer waits for a key that cannot come, which ends the program.
+    void keyboard_call() {
+        switch (in_.ConsumeIntegralInRange(0, 3)) {
+        case 0: {
+            const bool empty = ring_empty();
+            uint16_t got = 0;
+            if (!frame_call("read_key", empty, [&] { got = read_key(); })) return;
+            uint16_t expected = ring_take();
+            // Function 00h hands a grey key's E0h mark over as 00h.
+            if ((expected & 0xFF) == emu::kGreyKeyMark && (expected >> 8) != 0) expected &= 0xFF00;
+            if (got != expected) fail("read_key", "returned " + std::to_string(got) + ", not " + std::to_string(expected));
+            return check("read_key");
+        }
+        case 1: {
+            const uint8_t got = key_waiting();
+            const uint8_t expected = no_selector_ || ring_empty() ? 0 : 1;
+            if (got != expected) fail("key_waiting", "returned " + std::to_string(got) + ", not " + std::to_string(expected));
+            return check("key_waiting");
+        }
+        case 2: {
+            const uint8_t got = shift_state();
+            const uint8_t expected = model_.at(kBda + BDA_SHIFT_FLAGS);
+            if (got != expected) fail("shift_state", "returned " + std::to_string(got) + ", not " + std::to_string(expected));
+            return check("shift_state");
+        }
+        default: {
+            // Registers from the input, by the target's own interrupt call:
+            // functions 00h and 10h read, 05h stores CX.
+            // The functions a BIOS has come first, so that each is tried often:
+            // read, key waiting, shift state, store, and the extended three.
+            static const uint8_t functions[] = {0x00, 0x01, 0x02, 0x05, 0x10, 0x11, 0x12};
+            platform::interrupt_registers r;
+            r.ax = in_.ConsumeIntegral<uint16_t>();
+            if (in_.ConsumeBool()) r.ax = uint16_t(functions[in_.ConsumeIntegralInRange(0, 6)] << 8 | (r.ax & 0xFF));
+            r.bx = in_.ConsumeIntegral<uint16_t>();
+            r.cx = in_.ConsumeIntegral<uint16_t>();
+            r.dx = in_.ConsumeIntegral<uint16_t>();
+            const uint8_t function = uint8_t(r.ax >> 8);
+            const bool reads = function == 0x00 || function == 0x10;
+            const std::string call = "interrupt 16h AX " + std::to_string(r.ax) + " CX " + std::to_string(r.cx);
+            const uint16_t stored = r.cx;
+            if (!frame_call(call, reads && ring_empty(), [&] { platform::interrupt_call(INT_KEYBOARD, r); })) return;
+            if (reads) ring_take();
+            if (function == 0x05) ring_store(stored);
+            return check(call);
+        }
+        }
+    }
+
     // pm32 as on a DPMI host that gave no descriptor: linear_selector is 0,
     // and every frame access of the library faults through it.
     void lose_linear_selector() {
@@ -550,6 +744,8 @@ private:
     fuzz::DeviceModel devices_;
     bool no_selector_ = false;
     bool stopped_ = false;
+    uint16_t last_block_ = 0;  // the last block frame_buffer_alloc gave
+    int64_t clock_nanos_ = m().clock.monotonic_nanos();  // the machine's clock, moved only here
 };
 
 }  // namespace

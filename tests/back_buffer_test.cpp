@@ -1,9 +1,13 @@
 // The back buffer on every target: frame_buffer_alloc's block of DOS memory
 // (real mode) or program memory (pm32), copy_to_frame's stores, and the
 // driver's cursor around the copy.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "back_buffer.h"
+#include "emu/fault.h"
 #include "machine_fixture.h"
 #include "mouse/mouse.h"
 #include "target_address.h"
@@ -101,6 +105,38 @@ TEST_F(BackBufferTest, TheDriversCursorIsHiddenForTheCopyAndLeftAsItWas) {
             }
     }
 }
+
+#if GFX13_PROTECTED_MODE
+// On pm32 the buffer is the program's own memory, a host pointer on the host:
+// one the process has not got (null, a small number, a range running into an
+// unmapped page, a freed mapping) is a fault with a message, never a crash
+// or a copy of whatever lies there.
+TEST_F(BackBufferTest, ABufferTheProgramHasNotGotIsAFault) {
+    const long page = sysconf(_SC_PAGESIZE);
+    void* two = mmap(nullptr, size_t(2 * page), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(two, MAP_FAILED);
+    ASSERT_EQ(munmap(static_cast<uint8_t*>(two) + page, size_t(page)), 0);
+    void* gone = mmap(nullptr, size_t(16 * page), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(gone, MAP_FAILED);
+    ASSERT_EQ(munmap(gone, size_t(16 * page)), 0);
+    struct Case {
+        const char* what;
+        back_buffer_t buffer;
+    };
+    const Case cases[] = {
+        {"null", nullptr},
+        {"1", reinterpret_cast<back_buffer_t>(uintptr_t(1))},
+        {"into an unmapped page", static_cast<const uint8_t*>(two) + page - 100},
+        {"a freed mapping", static_cast<const uint8_t*>(gone)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EXIT(copy_to_frame(c.buffer), ::testing::ExitedWithCode(emu::kFaultExitStatus),
+                    "emulated PC: a buffer at [^ ]+ of 64000 bytes is not memory the program has")
+            << c.what;
+    }
+    munmap(two, size_t(page));
+}
+#endif
 
 }  // namespace
 

@@ -233,6 +233,119 @@ TEST_F(PictureTest, ALinkIsWrittenThroughAndKeptAndAFileKeepsItsMode) {
     EXPECT_EQ(fs::directory_iterator(dir / "pictures")->path().filename(), "latest.png");
 }
 
+// An existing shot is written as a shell's redirect would write it: a file
+// the user may not write is refused and left as it was; a file with another
+// name (a hard link) is written in place, so that both names show the new
+// picture; a set-id bit is never carried onto the picture. Each shot is
+// written by a child process as an ordinary user (root, who may write any
+// file, writes as "nobody", the files made that user's).
+TEST_F(PictureTest, AnExistingShotIsWrittenAsARedirectWouldWriteIt) {
+    const Picture p = mode13h_picture(m);
+    struct Case {
+        const char* what;
+        mode_t mode;       // of the existing shot.png
+        bool hard_link;    // "other.png" is a second name of it
+        bool written;
+        mode_t mode_after;  // when written
+    };
+    const Case cases[] = {
+        {"plain file", 0640, false, true, 0640},
+        {"read-only file", 0444, false, false, 0},
+        {"hard link", 0644, true, true, 0644},
+        {"read-only hard link", 0444, true, false, 0},
+        {"set-user-id file", 04755, false, true, 0755},
+        {"set-group-id file", 02775, false, true, 0775},
+        {"set-id hard link", 06755, true, true, 0755},
+    };
+    constexpr uid_t kNobody = 65534;
+    const bool root = geteuid() == 0;
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string shot = dir / "shot.png";
+        {
+            std::FILE* f = std::fopen(shot.c_str(), "w");
+            ASSERT_NE(f, nullptr);
+            std::fputs("old picture", f);
+            std::fclose(f);
+        }
+        if (c.hard_link) {
+            ASSERT_EQ(link(shot.c_str(), (dir / "other.png").c_str()), 0) << c.what;
+        }
+        if (root) {
+            ASSERT_EQ(chown((dir / "").c_str(), kNobody, kNobody), 0);
+            ASSERT_EQ(chown(shot.c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(chmod(shot.c_str(), c.mode), 0) << c.what;
+        struct stat before {};
+        ASSERT_EQ(stat(shot.c_str(), &before), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (root && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(9);
+            std::string error;
+            if (write_png(shot, p, error)) _exit(0);
+            _exit(error.find("Permission denied") != std::string::npos ? 1 : 2);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << c.what;
+        EXPECT_EQ(WEXITSTATUS(status), c.written ? 0 : 1) << c.what;
+        struct stat after {};
+        ASSERT_EQ(stat(shot.c_str(), &after), 0) << c.what;
+        if (!c.written) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+            EXPECT_EQ(after.st_size, before.st_size) << c.what;
+            EXPECT_EQ(after.st_mode & 07777, c.mode) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(read_png(shot).ok) << c.what;
+        EXPECT_EQ(after.st_mode & 07777, c.mode_after) << c.what;
+        if (c.hard_link) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+            EXPECT_EQ(after.st_nlink, 2u) << c.what;
+            EXPECT_TRUE(read_png(dir / "other.png").ok) << c.what;
+        }
+        const std::vector<std::string> expected_names =
+            c.hard_link ? std::vector<std::string>{"other.png", "shot.png"} : std::vector<std::string>{"shot.png"};
+        EXPECT_EQ(dir.names(), expected_names) << c.what;
+    }
+}
+
+// The names a replacing writer removes beside the shot are only those a
+// writer made and whose writer is gone; every other name stays, however
+// much it looks like one.
+TEST_F(PictureTest, AShotRemovesOnlyTheHiddenNamesOfGoneWriters) {
+    TempDir dir;
+    const Picture p = mode13h_picture(m);
+    std::string error;
+    ASSERT_TRUE(write_png(dir / "shot.png", p, error)) << error;
+    char own[64], reused[64];
+    const unsigned long long start = process_start_time(getpid());
+    ASSERT_NE(start, 0u);
+    std::snprintf(own, sizeof own, ".gfx13-%x-%llx-7.part", unsigned(getpid()), start);
+    std::snprintf(reused, sizeof reused, ".gfx13-%x-%llx-7.part", unsigned(getpid()), start + 1);
+    struct Name {
+        std::string name;
+        bool removed;
+    };
+    const Name names[] = {
+        {".gfx13-beef-notes.txt", false},          // a user's file
+        {".gfx13-7ffffffe-1-0.part", true},         // a writer that is gone
+        {".gfx13-7ffffffe-1-0.part.txt", false},    // not the form
+        {".gfx13-7ffffffe-1-0", false},             // the form without its suffix
+        {".gfx13-7FFFFFFE-1-0.part", false},        // digits a writer never writes
+        {own, false},                               // this live writer's own
+        {reused, true},                             // its id, another start: that writer is gone
+    };
+    for (const Name& n : names) {
+        std::FILE* f = std::fopen((dir / n.name).c_str(), "w");
+        ASSERT_NE(f, nullptr) << n.name;
+        std::fclose(f);
+    }
+    ASSERT_TRUE(write_png(dir / "shot.png", p, error)) << error;
+    for (const Name& n : names) EXPECT_EQ(fs::exists(dir / n.name), !n.removed) << n.name;
+}
+
 TEST_F(PictureTest, ANameAsLongAsTheFileSystemTakesIsWritten) {
     TempDir dir;
     const long longest = pathconf((dir / "").c_str(), _PC_NAME_MAX);

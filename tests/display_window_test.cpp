@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "display/render.h"
+#include "emu/fault.h"
 #include "png_reader.h"
 #include "x_session.h"
 
@@ -212,6 +213,38 @@ TEST_F(WindowTest, TheHostMouseDrivesMousePaintAndTheWindowShowsItsFrame) {
     EXPECT_EQ(end.colour_type, PNG_COLOR_TYPE_PALETTE);
     for (unsigned y = 20; y < 185; ++y)
         for (unsigned x = 0; x < 290; ++x) ASSERT_EQ(end.indices[y * 320 + x], f12.indices[y * 320 + x]) << x << "," << y;
+}
+
+// A run that opens a window ends with the program's status under the leak
+// checker (test-asan) without being told what the display's libraries keep:
+// the program carries that list itself.
+TEST_F(WindowTest, AWindowedRunNeedsNoLeakCheckerOptions) {
+    xtest::Child program({GFX13_GALLERY, "--frames", "3"}, {"DISPLAY=" + display(), "GFX13_DISPLAY=window:close"},
+                         path("out.txt"), path("err.txt"), dir_);
+    const std::optional<int> status = program.wait(30);
+    ASSERT_TRUE(status) << "the program hangs";
+    EXPECT_EQ(*status, 0) << xtest::read_file(path("err.txt"));
+    EXPECT_EQ(xtest::read_file(path("err.txt")).find("LeakSanitizer"), std::string::npos)
+        << xtest::read_file(path("err.txt"));
+}
+
+// A fault with the window open (one that no key can answer: a store past
+// the machine's memory) ends the program at once with the fault's status,
+// the window closed and the screenshot of the frame as it stood written; the
+// window does not wait for the user as at a normal end.
+TEST_F(WindowTest, AFaultClosesTheWindowAndKeepsTheScreenshot) {
+    xtest::Child program = start(GFX13_FAULT_KEEPS_WORK, {path("log.txt"), "access"},
+                                 {"GFX13_DISPLAY=window", "GFX13_SCREENSHOT=" + path("shot.png")});
+    const std::optional<int> status = program.wait(20);
+    ASSERT_TRUE(status) << "the window waits after the fault";
+    EXPECT_EQ(*status, emu::kFaultExitStatus) << xtest::read_file(path("err.txt"));
+    EXPECT_NE(xtest::read_file(path("err.txt")).find("emulated PC: page fault"), std::string::npos)
+        << xtest::read_file(path("err.txt"));
+    EXPECT_EQ(xtest::read_file(path("log.txt")), "written before the fault\n");
+    const DecodedPng shot = read_png(path("shot.png"));
+    ASSERT_TRUE(shot.ok);
+    EXPECT_EQ(shot.indices[0], 4) << "the cleared frame";
+    EXPECT_EQ(shot.indices[15 * 320 + 15], 15) << "the rectangle drawn before the fault";
 }
 
 TEST_F(WindowTest, ClosingTheWindowWhileTheProgramRunsStopsIt) {

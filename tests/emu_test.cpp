@@ -5,6 +5,7 @@
 
 #include "emu/fault.h"
 #include "emu/machine.h"
+#include "emu/text_rows.h"
 #include "pc/constants.h"
 
 namespace {
@@ -225,6 +226,45 @@ TEST_F(EmuTest, ConsoleOutputReachesTheTextScreenAndTheLog) {
     EXPECT_EQ(m.console.screen(), "one\ntwo\n");
     ASSERT_EQ(m.trace.console_writes().size(), 2u);
     EXPECT_LT(m.trace.console_writes()[0].seq, m.trace.console_writes()[1].seq);
+}
+
+// However much is printed, the console keeps no more than makes its screen,
+// and that screen and its cursor are what all the text would have left:
+// texts of many lines, one line without end, lines overwritten after a
+// carriage return, rows of exactly 80, each followed by more text.
+TEST_F(EmuTest, ConsoleKeepsTheScreenNotEverythingPrinted) {
+    auto repeated = [](const std::string& piece, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    std::string numbered;
+    for (int i = 0; i < 5000; ++i) numbered += "line " + std::to_string(i) + "\n";
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"numbered lines", numbered},
+        {"one endless line", repeated("0123456789", 10000)},
+        {"carriage returns", repeated("abcdefghij\rXY", 3000)},
+        {"rows of exactly 80", repeated(std::string(80, 'r') + "\n", 500)},
+        {"a line ending in the middle of a row", numbered + std::string(30000, 'z') + "\rQ"},
+        {"80 then carriage return", repeated(std::string(160, 'w') + "\r", 300)},
+    };
+    for (const Case& c : cases) {
+        for (const char* tail : {"", "tail", "\n", "\rT", "\n\nend"}) {
+            m.console.clear_screen();
+            for (size_t at = 0; at < c.text.size(); at += 997) m.console.write(c.text.substr(at, 997));
+            m.console.write(tail);
+            const std::string all = c.text + tail;
+            EXPECT_LE(m.console.screen().size(), emu::Console::kMostKept) << c.what;
+            const emu::TextScreen kept = emu::text_screen_after(m.console.screen());
+            const emu::TextScreen whole = emu::text_screen_after(all);
+            EXPECT_EQ(kept.rows, whole.rows) << c.what << " + " << tail;
+            EXPECT_EQ(kept.column, whole.column) << c.what << " + " << tail;
+        }
+    }
 }
 
 TEST_F(EmuTest, ResetRestoresPowerOnState) {

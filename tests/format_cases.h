@@ -124,7 +124,7 @@ void texts(Visit&& visit) {
     for (const char* format : {"%s", "%.3s", "%.6s", "%10s", "%-10s|"}) visit(format, none);
     for (const char* format : {"%c", "%4c", "%-4c", "%04c"})
         for (int c : {'a', ' ', '%', 'Z'}) visit(format, c);
-    for (const char* format : {"%p", "%12p", "%-12p", "%012p", "%.6p"})
+    for (const char* format : {"%p", "%12p", "%-12p", "%012p", "%.6p", "%+p", "% p", "%+12p", "%- 12p|", "%+ p"})
         for (uintptr_t address : {uintptr_t(0), uintptr_t(1), uintptr_t(0x1234), uintptr_t(0xBEEF0)})
             visit(format, reinterpret_cast<void*>(address));
     visit("100%%");

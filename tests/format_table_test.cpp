@@ -3,6 +3,7 @@
 // know printed as it stands, without taking an argument.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +18,7 @@ std::string ours(const char* format, ...) {
     char text[2048];
     va_list args;
     va_start(args, format);
-    const unsigned length = format_text(text, sizeof text, format, args);
+    const int length = format_text(text, sizeof text, format, args);
     va_end(args);
     return std::string(text) + "|" + std::to_string(length);
 }
@@ -90,6 +91,31 @@ TEST(FormatTable, AnyLengthReachesTheWriter) {
     EXPECT_EQ(out.substr(1501, 8), "|0.10000");
 }
 
+// Widths and precisions as large as an int holds, as glibc takes them, and
+// beyond: -1 where glibc returns -1 (EOVERFLOW), the text up to there written.
+// A text longer than INT_MAX is -1 too.
+TEST(FormatTable, WidthsAndPrecisionsOfAnyIntAndBeyondAsGlibc) {
+    const char* const formats[] = {
+        "%1000000d|",  "%1234567d|",   "%-7654321x|", "%.1000000d|", "%.1234567u|", "%07654321i|",
+        "%2147483648d|", "%.2147483648d|", "a%99999999999999999999d|", "%2147483647d%d|",
+    };
+    for (const char* format : formats) {
+        EXPECT_EQ(ours(format, 42, 7), glibc(format, 42, 7)) << format;
+    }
+    EXPECT_EQ(ours("%.2345678f|", 0.5), glibc("%.2345678f|", 0.5));
+    for (const char* format : {"%10000000s|", "%.1234567s|", "%.99999999999999999999s|", "%-1234567s|"}) {
+        EXPECT_EQ(ours(format, "text"), glibc(format, "text")) << format;
+    }
+    // The longest text an int counts (glibc takes seconds to pad it too).
+    const std::string longest = ours("%2147483646d|", 42);
+    EXPECT_EQ(longest.substr(longest.rfind('|') + 1), "2147483647");
+    // A * width of INT_MIN is a left-justified 2^31: more than an int counts
+    // (glibc pads it and returns -1).
+    const std::string widest = ours("ab%*d|", INT_MIN, 5);
+    EXPECT_EQ(widest.substr(0, 6), "ab5   ");
+    EXPECT_EQ(widest.substr(widest.rfind('|')), "|-1");
+}
+
 struct unknown_case {
     const char* format;
     const char* printed;
@@ -100,6 +126,9 @@ TEST(FormatTable, UnknownDirectivesPrintedAsTheyStandTakingNoArgument) {
         {"%k %d", "%k 7"},         {"%5k %d", "%5k 7"},       {"%-3.2y|%d", "%-3.2y|7"},
         {"%Lf %d", "%Lf 7"},       {"%n %d", "%n 7"},         {"%e %d", "%e 7"},
         {"%d %", "7 %"},           {"%d %5", "7 %5"},         {"%q%d%q", "%q7%q"},
+        // a * in a directive it does not know takes nothing either
+        {"%*e|%d", "%*e|7"},       {"%.*k|%d", "%.*k|7"},     {"%*.*q|%d|%d", "%*.*q|7|8"},
+        {"%d %*", "7 %*"},         {"%-*Lf|%d", "%-*Lf|7"},
     };
     for (const unknown_case& c : cases) {
         char text[64];

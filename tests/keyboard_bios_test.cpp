@@ -143,6 +143,70 @@ TEST_F(KeyboardBiosTest, UsLayoutWordsForCharactersShiftsAndFunctionKeys) {
     for (const Case& c : cases) EXPECT_EQ(emu::buffer_word(c.key), c.word) << c.name;
 }
 
+// Ctrl and Alt with the cursor keys, the keypad and the digit row give the
+// codes of their own that a PC's enhanced BIOS gives (what function 10h
+// reads); a combination that has none stores nothing.
+TEST_F(KeyboardBiosTest, CtrlAndAltWithCursorKeypadAndDigitKeysGiveThePcsCodes) {
+    struct Case {
+        const char* name;
+        emu::Keystroke key;
+        uint16_t word;
+    };
+    constexpr uint8_t ctrl = emu::kCtrl, alt = emu::kAlt, shift = emu::kLeftShift, num = emu::kNumLock;
+    const Case cases[] = {
+        {"Ctrl Left", {emu::kScanLeft, true, ctrl}, 0x73E0},
+        {"Ctrl Right", {emu::kScanRight, true, ctrl}, 0x74E0},
+        {"Ctrl Home", {emu::kScanHome, true, ctrl}, 0x77E0},
+        {"Ctrl End", {emu::kScanEnd, true, ctrl}, 0x75E0},
+        {"Ctrl PgUp", {emu::kScanPageUp, true, ctrl}, 0x84E0},
+        {"Ctrl PgDn", {emu::kScanPageDown, true, ctrl}, 0x76E0},
+        {"Ctrl Up", {emu::kScanUp, true, ctrl}, 0x8DE0},
+        {"Ctrl Down", {emu::kScanDown, true, ctrl}, 0x91E0},
+        {"Ctrl Ins", {emu::kScanInsert, true, ctrl}, 0x92E0},
+        {"Ctrl Del", {emu::kScanDelete, true, ctrl}, 0x93E0},
+        {"Alt Up", {emu::kScanUp, true, alt}, 0x9800},
+        {"Alt Left", {emu::kScanLeft, true, alt}, 0x9B00},
+        {"Alt Home", {emu::kScanHome, true, alt}, 0x9700},
+        {"Alt Del", {emu::kScanDelete, true, alt}, 0xA300},
+        {"Ctrl Alt Up: Alt first", {emu::kScanUp, true, ctrl | alt}, 0x9800},
+        {"Shift Up: the grey key as it is", {emu::kScanUp, true, shift}, 0x48E0},
+        {"Ctrl keypad 4", {emu::kScanLeft, false, ctrl}, 0x7300},
+        {"Ctrl keypad 8", {emu::kScanUp, false, ctrl | num}, 0x8D00},
+        {"Ctrl keypad 5", {0x4C, false, ctrl}, 0x8F00},
+        {"Ctrl keypad -", {0x4A, false, ctrl}, 0x8E00},
+        {"Ctrl keypad +", {0x4E, false, ctrl}, 0x9000},
+        {"Ctrl keypad *", {0x37, false, ctrl}, 0x9600},
+        {"Alt keypad -", {0x4A, false, alt}, 0x4A00},
+        {"Alt keypad *", {0x37, false, alt}, 0x3700},
+        {"Alt keypad 7: a character code begins", {emu::kScanHome, false, alt}, 0},
+        {"Shift keypad 7 without Num Lock", {emu::kScanHome, false, shift}, 0x4737},
+        {"Shift keypad 7 with Num Lock", {emu::kScanHome, false, shift | num}, 0x4700},
+        {"Alt 1", {0x02, false, alt}, 0x7800},
+        {"Alt 9", {0x0A, false, alt}, 0x8000},
+        {"Alt 0", {0x0B, false, alt}, 0x8100},
+        {"Alt -", {0x0C, false, alt}, 0x8200},
+        {"Alt =", {0x0D, false, alt}, 0x8300},
+        {"Alt Tab", {emu::kScanTab, false, alt}, 0xA500},
+        {"Alt Space", {emu::kScanSpace, false, alt}, 0x3920},
+        {"Alt Backspace", {emu::kScanBackspace, false, alt}, 0x0E00},
+        {"Alt [", {0x1A, false, alt}, 0x1A00},
+        {"Ctrl 2", {0x03, false, ctrl}, 0x0300},
+        {"Ctrl 6", {0x07, false, ctrl}, 0x071E},
+        {"Ctrl -", {0x0C, false, ctrl}, 0x0C1F},
+        {"Ctrl 1: none", {0x02, false, ctrl}, 0},
+        {"Ctrl =: none", {0x0D, false, ctrl}, 0},
+        {"Ctrl ;: none", {0x27, false, ctrl}, 0},
+        {"Ctrl [", {0x1A, false, ctrl}, 0x1A1B},
+        {"Ctrl ]", {0x1B, false, ctrl}, 0x1B1D},
+        {"Ctrl \\", {0x2B, false, ctrl}, 0x2B1C},
+        {"Ctrl Backspace", {emu::kScanBackspace, false, ctrl}, 0x0E7F},
+        {"Ctrl Tab", {emu::kScanTab, false, ctrl}, 0x9400},
+        {"Ctrl Escape", {emu::kScanEscape, false, ctrl}, 0x011B},
+        {"Ctrl Space", {emu::kScanSpace, false, ctrl}, 0x3920},
+    };
+    for (const Case& c : cases) EXPECT_EQ(emu::buffer_word(c.key), c.word) << c.name;
+}
+
 TEST_F(KeyboardBiosTest, AKeyThatStoresNothingLeavesTheBufferAlone) {
     EXPECT_TRUE(m.keyboard.type({0x2A}));
     EXPECT_FALSE(key_waits());
@@ -198,6 +262,7 @@ TEST(KeyScript, AKeyThatIsNotUnderstoodIsNamedInTheError) {
     const Case cases[] = {
         {"a Foo b", "no such key: \"Foo\""},
         {"F13", "no such key: \"F13\""},
+        {"F01", "no such key: \"F01\""},
         {"F0", "no such key: \"F0\""},
         {"Ctrl+", "no such key: \"Ctrl+\""},
         {"a\tb", "no such key: \"a\\x09b\""},

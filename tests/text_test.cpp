@@ -2,7 +2,10 @@
 // video BIOS reports (int 10h AX = 1130h), cut at the four edges, coloured and
 // transparent; and the video BIOS's teletype drawing into the frame, directly
 // and as the console in mode 13h.
+#include <sys/resource.h>
+
 #include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -188,6 +191,27 @@ TEST_F(TeletypeTest, InTextModeTheFrameIsLeftAlone) {
     console_printf("text\n");
     EXPECT_EQ(m().console.screen(), "text\n");
     for (uint32_t o = 0; o < FRAME_BYTES; ++o) ASSERT_EQ(frame()[o], 3) << o;
+}
+
+// A text longer than memory allows reaches the console in pieces: 300 MB
+// of digits printed under a 256 MB address-space limit, the screen showing
+// their end. (The address sanitizer reserves more than that limit itself.)
+TEST_F(TeletypeTest, AnyLengthIsPrintedInBoundedMemory) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's own reservations exceed the limit";
+#else
+    set_textmode();
+    m().console.echo_to_host(false);
+    const auto print_under_the_limit = [] {
+        const rlimit limit{256u << 20, 256u << 20};
+        setrlimit(RLIMIT_AS, &limit);
+        console_printf("%.*d|end\n", 300000000, 1);
+        const std::string& screen = m().console.screen();
+        const bool kept = screen.size() <= emu::Console::kMostKept && screen.find("0001|end\n") != std::string::npos;
+        std::_Exit(kept ? 0 : 1);
+    };
+    EXPECT_EXIT(print_under_the_limit(), ::testing::ExitedWithCode(0), "");
+#endif
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "pc/constants.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/dos_exit.h"
+#include "platform/dos/dos_write.h"
 #include "platform/dos/exit_handlers.h"
 
 int main(int argc, char** argv);
@@ -29,6 +30,8 @@ extern static_function __init_array_start[], __init_array_end[], __fini_array_st
 }
 
 namespace platform {
+
+constexpr int kOutputLostStatus = 1;
 
 // The program's path, from the environment the PSP names.
 template <class Mode>
@@ -60,9 +63,15 @@ template <class Mode>
     argv[0] = path;
     const int argc = split_command_tail(tail, length, words, argv, 1, kMostArguments);
 
-    const int status = main(argc, argv);
+    int status = main(argc, argv);
     dos_run_exit_handlers();
     for (static_function* d = __fini_array_end; d != __fini_array_start;) (*--d)();
+    // Output that could not be written is a failure of the program, as on the host.
+    if (dos_standard_output_lost()) {
+        static const char kWriteError[] = "gfx13: write error: standard output took fewer bytes than were written\n";
+        dos_write_text(DOS_STANDARD_ERROR, kWriteError, sizeof kWriteError - 1);
+        status = kOutputLostStatus;
+    }
     Mode::release();
     dos_exit(status);
 }

@@ -85,7 +85,9 @@ void put_integer(sink& out, const directive& d, uint64_t magnitude, bool negativ
         f.prefix = negative ? "-" : d.plus ? "+" : d.space ? " " : "";
     } else if (c == 'o' && d.alternate && f.zeros == 0 && (magnitude != 0 || f.body_length == 0)) {
         f.zeros = 1;  // the first digit is a 0
-    } else if (c == 'p' || (d.alternate && magnitude != 0 && (c == 'x' || c == 'X'))) {
+    } else if (c == 'p') {
+        f.prefix = d.plus ? "+0x" : d.space ? " 0x" : "0x";  // a pointer takes the sign flags, as in glibc
+    } else if (d.alternate && magnitude != 0 && (c == 'x' || c == 'X')) {
         f.prefix = c == 'X' ? "0X" : "0x";
     }
     f.prefix_length = text_length(f.prefix, -1);
@@ -117,16 +119,17 @@ void put_double(sink& out, const directive& d, double value) {
     put_field(out, d, f);
 }
 
-// Reads a width or precision: digits, or * for the next int argument.
-int read_count(const char*& p, va_list& args) {
-    if (*p == '*') {
-        ++p;
-        return va_arg(args, int);
+// Reads the digits of a width or precision; false for digits that no int holds.
+bool read_digits(const char*& p, int& n) {
+    n = 0;
+    bool fits = true;
+    for (; *p >= '0' && *p <= '9'; ++p) {
+        const int digit = *p - '0';
+        constexpr int kTenth = sink::kMostLength / 10, kLastDigit = sink::kMostLength % 10;
+        if (n > kTenth || (n == kTenth && digit > kLastDigit)) fits = false;
+        else n = n * 10 + digit;
     }
-    int n = 0;
-    for (; *p >= '0' && *p <= '9'; ++p)
-        if (n < 100000) n = n * 10 + (*p - '0');
-    return n;
+    return fits;
 }
 
 // The integer argument the length asks for, widened, and whether its
@@ -164,8 +167,48 @@ char read_length(const char*& p) {
     }
 }
 
+bool known_conversion(char c) {
+    switch (c) {
+    case 'd': case 'i': case 'u': case 'x': case 'X': case 'o': case 'p':
+    case 'f': case 'F': case 'c': case 's': case '%': return true;
+    default: return false;
+    }
+}
+
+// Where the directive that starts after the % at p names its conversion:
+// past the flags, the width, the precision and the length, read without
+// taking an argument.
+const char* conversion_of(const char* p) {
+    while (*p == '-' || *p == '+' || *p == ' ' || *p == '0' || *p == '#') ++p;
+    const auto count = [&p] {
+        if (*p == '*') ++p;
+        else
+            while (*p >= '0' && *p <= '9') ++p;
+    };
+    count();
+    if (*p == '.') {
+        ++p;
+        count();
+    }
+    (void)read_length(p);
+    return p;
+}
+
+// A directive it does not know, printed as it stands: up to its conversion
+// character (a 0 ending the text is not printed); returns where the text goes on.
+[[gnu::cold, gnu::noinline]] const char* as_it_stands(sink& out, const char* percent) {
+    const char* conversion = conversion_of(percent + 1);
+    if (*conversion == '\0') {
+        out.put(percent, unsigned(conversion - percent));
+        return conversion;
+    }
+    out.put(percent, unsigned(conversion + 1 - percent));
+    return conversion + 1;
+}
+
 // Formats the directive that starts after the % at p; returns where the text
-// goes on.
+// goes on, or nullptr where it cannot go on (a width or precision too large).
+// A * takes its argument only once the directive is known to be one of ours.
 const char* convert(sink& out, const char* percent, va_list& args) {
     const char* p = percent + 1;
     directive d;
@@ -177,16 +220,37 @@ const char* convert(sink& out, const char* percent, va_list& args) {
         else if (*p == '#') d.alternate = true;
         else break;
     }
-    const int width = read_count(p, args);
+    const auto star_taken = [&] { return known_conversion(*conversion_of(percent + 1)); };
+    int width = 0;
+    bool fits = true;
+    if (*p == '*') {
+        if (!star_taken()) return as_it_stands(out, percent);
+        ++p;
+        width = va_arg(args, int);
+    } else {
+        fits = read_digits(p, width);
+    }
     if (width < 0) d.left = true;  // a negative * width is the - flag
     d.width = width < 0 ? 0u - unsigned(width) : unsigned(width);
     if (*p == '.') {
         ++p;
-        const int precision = read_count(p, args);
+        int precision = 0;
+        if (*p == '*') {
+            if (!star_taken()) return as_it_stands(out, percent);
+            ++p;
+            precision = va_arg(args, int);
+        } else if (!read_digits(p, precision)) {
+            fits = false;
+        }
         d.precision = precision < 0 ? -1 : precision;  // a negative * precision is none
     }
     d.length = read_length(p);
     d.conversion = *p;
+    if (!fits) {
+        if (!known_conversion(d.conversion)) return as_it_stands(out, percent);
+        out.fail();
+        return nullptr;
+    }
     switch (d.conversion) {
     case 'd':
     case 'i': {
@@ -237,8 +301,7 @@ const char* convert(sink& out, const char* percent, va_list& args) {
         break;
     }
     case '%': out.put('%'); break;
-    case '\0': out.put(percent, unsigned(p - percent)); return p;
-    default: out.put(percent, unsigned(p + 1 - percent));
+    default: return as_it_stands(out, percent);
     }
     return p + 1;
 }
@@ -246,11 +309,11 @@ const char* convert(sink& out, const char* percent, va_list& args) {
 }  // namespace
 }  // namespace format
 
-extern "C" unsigned format_to(format_writer write, void* context, const char* text, va_list args) {
+extern "C" int format_to(format_writer write, void* context, const char* text, va_list args) {
     format::sink out(write, context);
     va_list own;
     va_copy(own, args);
-    for (const char* p = text; *p != '\0';) {
+    for (const char* p = text; p != nullptr && *p != '\0';) {
         if (*p == '%') {
             p = format::convert(out, p, own);
         } else {
@@ -276,9 +339,9 @@ void write_bounded(void* context, const char* text, unsigned length) {
 
 }  // namespace
 
-extern "C" unsigned format_text(char* out, unsigned size, const char* text, va_list args) {
+extern "C" int format_text(char* out, unsigned size, const char* text, va_list args) {
     bounded_buffer buffer{out, size, 0};
-    const unsigned length = format_to(write_bounded, &buffer, text, args);
+    const int length = format_to(write_bounded, &buffer, text, args);
     if (size != 0) out[buffer.used] = '\0';
     return length;
 }

@@ -1,5 +1,5 @@
 // The host's console: formatted output goes to the emulated PC's text console,
-// formatted by the same code as on DOS.
+// formatted by the same code as on DOS, streamed in pieces.
 #include "platform/console.h"
 
 #include <cstdarg>
@@ -11,15 +11,31 @@
 
 namespace {
 
-void append(void* context, const char* text, unsigned length) { static_cast<std::string*>(context)->append(text, length); }
+// The text goes to the console a piece at a time, so that a text of any
+// length (a width of a billion) needs no more memory than a piece.
+struct console_pieces {
+    std::string piece;
+    void flush() {
+        if (!piece.empty()) platform::program_machine().console.write(piece);
+        piece.clear();
+    }
+};
+constexpr size_t kPiece = 4096;
+
+void append(void* context, const char* text, unsigned length) {
+    auto& out = *static_cast<console_pieces*>(context);
+    out.piece.append(text, length);
+    if (out.piece.size() >= kPiece) out.flush();
+}
 
 }  // namespace
 
 extern "C" void console_printf(const char* format, ...) {
-    std::string text;
+    console_pieces out;
+    out.piece.reserve(kPiece + 64);
     va_list args;
     va_start(args, format);
-    format_to(append, &text, format, args);
+    format_to(append, &out, format, args);
     va_end(args);
-    if (!text.empty()) platform::program_machine().console.write(text);
+    out.flush();
 }

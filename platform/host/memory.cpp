@@ -2,6 +2,10 @@
 // wrap, fault and log as the machine does, and the FS segment register.
 #include "platform/memory.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -76,7 +80,46 @@ uint32_t fs_load_slow(uint32_t offset, unsigned width) {
     return program_machine().memory.load_linear(fs_linear(offset, width), width);
 }
 
+namespace {
+
+// On the host a pm32 program's buffer is host memory, which the emulated PC
+// cannot check byte by byte as it checks its own. What it can tell, it
+// refuses as a fault: a null pointer, and a range with a page the process
+// has not mapped (a small number, a freed or made-up address). A buffer
+// shorter than it should be inside mapped memory is read past its end, as on
+// DOS (the address sanitizer reports that).
+//
+// A program copies the same buffer frame after frame, and the check is a
+// system call: a buffer that passed is not asked about again until another
+// one is passed.
+void check_program_buffer(const void* source, uint32_t bytes) {
+    static const void* last_checked = nullptr;
+    static uint32_t last_bytes = 0;
+    if (source == last_checked && bytes == last_bytes && source != nullptr) return;
+    const uintptr_t start = reinterpret_cast<uintptr_t>(source);
+    bool mapped = source != nullptr && start + bytes >= start;
+    const uintptr_t page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    for (uintptr_t at = start & ~(page - 1); mapped && at < start + bytes;) {
+        unsigned char resident[64];
+        const uintptr_t span = std::min<uintptr_t>(start + bytes - at, sizeof resident * page);
+        if (::mincore(reinterpret_cast<void*>(at), span, resident) != 0) mapped = false;
+        at += (span + page - 1) & ~(page - 1);
+    }
+    if (mapped) {
+        last_checked = source;
+        last_bytes = bytes;
+        return;
+    }
+    char what[160];
+    std::snprintf(what, sizeof what, "a buffer at %p of %u bytes is not memory the program has (%s)", source,
+                  unsigned(bytes), source == nullptr ? "a null pointer" : "an address the process has not mapped");
+    emu::fault(what);
+}
+
+}  // namespace
+
 void fs_copy_in(uint32_t offset, const void* source, uint32_t bytes) {
+    check_program_buffer(source, bytes);
     const uint8_t* from = static_cast<const uint8_t*>(source);
     const fs_span span = fs_check_span(offset, offset + bytes);
     if (span.all_plain()) {

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "emu/fault.h"
 #include "emu/key_script.h"
 #include "emu/machine.h"
+#include "platform/host/output_check.h"
 #include "platform/host/program_thread.h"
 #include "platform/memory.h"
 
@@ -60,9 +62,16 @@ void set_run_observer(run_observer observer) {
 
 namespace {
 
+// What the program showed is taken once its exit handlers and the destructors
+// of its objects have run (the screenshot, the window's last picture).
 void end_of_program() {
     if (watching.observer.stop) watching.observer.stop();
-    host_stop();
+}
+
+// A fault ends the run with what its observer leaves (the screenshot, the
+// window closed); the machine itself is not asked for anything more.
+void end_of_run_on_fault() {
+    if (watching.started && watching.observer.stop) watching.observer.stop();
 }
 
 // Runs before main and after it returns, as a DOS start-up module would. It
@@ -72,11 +81,25 @@ void end_of_program() {
 // with atexit there, so it runs after every client destructor and atexit
 // handler, whose registrations all come later.
 void start_of_program() {
+    hold_closed_standard_streams();
     host_start();
+    emu::set_fault_ending(end_of_run_on_fault);
     watching.started = true;
     if (watching.observer.start) watching.observer.start();
     std::atexit(end_of_program);
 }
+
+// The target's own end (on pm32, linear_selector freed) comes last of all:
+// in the first entry of the ordered table of finalisers, which runs from its
+// last entry to its first, after every client function marked
+// __attribute__((destructor)), at any priority; and then the check that the
+// program's output was written.
+void last_of_program() {
+    host_stop();
+    check_output_at_end();
+}
+
+[[gnu::used, gnu::section(".fini_array.00000")]] void (*last_of_program_entry)() = last_of_program;
 
 [[gnu::used, gnu::section(".init_array.00000")]] void (*start_of_program_entry)() = start_of_program;
 

@@ -13,13 +13,16 @@ uint16_t linear_selector = 0;
 
 namespace platform {
 
+// The start-up's own calls, not the program's: they go to the machine
+// whichever thread runs the start or the end (a program may call exit() from
+// a thread of its own, and its end work then runs there).
 static emu::Registers dpmi(uint16_t function, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
     emu::Registers r;
     r.set_ax(function);
     r.set_bx(bx);
     r.set_cx(cx);
     r.set_dx(dx);
-    program_machine().interrupt(INT_DPMI, r);
+    emu::machine().interrupt(INT_DPMI, r);
     return r;
 }
 
@@ -37,7 +40,7 @@ void target_start() {
 }
 
 void target_stop() {
-    load_fs(0);
+    fs = {0, false, 0, 0};  // as load_fs(0) leaves it
     if (linear_selector != 0) dpmi(DPMI_FREE_DESCRIPTOR, linear_selector);
     linear_selector = 0;
 }
