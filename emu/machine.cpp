@@ -6,6 +6,7 @@ namespace emu {
 
 Machine::Machine() {
     console.draw_through(&video);
+    plug(unserved);
     plug(clock);
     plug(cmos);
     plug(dac);
