@@ -100,6 +100,8 @@ private:
         if constexpr (requires { device.reset(); }) resets_.push_back([&device] { device.reset(); });
     }
 
+    bool program_service_missing(uint8_t number) const;
+
     std::vector<std::function<void()>> resets_;
     Observer* observer_ = nullptr;
 };
