@@ -127,6 +127,17 @@ void DosFiles::copy_in(uint16_t segment, uint16_t offset, uint8_t* bytes, uint32
     for (uint32_t i = 0; i < count; ++i) bytes[i] = uint8_t(memory_.load_real(segment, uint16_t(offset + i), 1));
 }
 
+bool DosFiles::serves(uint8_t function) {
+    switch (function) {
+    case DOS_CREATE_FILE: case DOS_OPEN_FILE: case DOS_CLOSE_FILE: case DOS_READ_FILE: case DOS_WRITE_HANDLE:
+    case DOS_SEEK: case DOS_DELETE_FILE: case DOS_RENAME_FILE: case DOS_ATTRIBUTES: case DOS_DUPLICATE_HANDLE:
+    case DOS_FORCE_DUPLICATE: case DOS_GET_DIRECTORY: case DOS_CHANGE_DIRECTORY: case DOS_MAKE_DIRECTORY:
+    case DOS_REMOVE_DIRECTORY: case DOS_FILE_TIME: case DOS_FIND_FIRST: case DOS_FIND_NEXT: case DOS_FREE_SPACE:
+    case DOS_SET_DTA: case DOS_GET_DTA: case DOS_GET_DRIVE: case DOS_SET_DRIVE: case DOS_IOCTL: return true;
+    default: return false;
+    }
+}
+
 bool DosFiles::serve(Registers& r) {
     switch (r.ah()) {
     case DOS_CREATE_FILE: create(r); return true;
