@@ -201,8 +201,11 @@ TEST_F(DosFilesTest, NamesAreDosNames) {
     close(open("\\.\\SPRITES.DAT", DOS_ACCESS_READ));
     // Host names DOS could not hold are not on the drive, and a name too long
     // is refused, never cut short to another file's.
-    EXPECT_EQ(error(named(DOS_OPEN_FILE << 8, "longfilename.txt")), DOS_ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(error(named(DOS_OPEN_FILE << 8, "two.dots.txt")), DOS_ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(error(named(DOS_OPEN_FILE << 8, "longfilename.txt")), DOS_ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(error(named(DOS_OPEN_FILE << 8, "two.dots.txt")), DOS_ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(error(named(DOS_DELETE_FILE << 8, "longfilename.txt")), DOS_ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(error(named(DOS_MAKE_DIRECTORY << 8, "longfoldername")), DOS_ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(error(rename("sprites.dat", "longfilename.dat")), DOS_ERROR_PATH_NOT_FOUND);
     spit(drive_ / "LONGFILE.TXT", "other");
     EXPECT_EQ(error(named(DOS_CREATE_FILE << 8, "LONGFILENAME.TXT")), DOS_ERROR_PATH_NOT_FOUND);
     EXPECT_EQ(error(named(DOS_CREATE_FILE << 8, "NAME.LONG")), DOS_ERROR_PATH_NOT_FOUND);
