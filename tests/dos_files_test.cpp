@@ -478,6 +478,45 @@ TEST(UnservedTest, EachAnswersAsTheRealServiceAndIsToldOnce) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+TEST(DosDeathTest, TheProgramsEndThroughDosIsTheHostProgramsEnd) {
+    EXPECT_EXIT(
+        {
+            emu::Machine m;
+            emu::Registers r;
+            r.set_ax(DOS_EXIT << 8 | 7);
+            m.interrupt(INT_DOS, r);
+            std::_Exit(100);
+        },
+        ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(
+        {
+            emu::Machine m;
+            emu::Registers r;
+            r.set_ax(DOS_TERMINATE_PROGRAM << 8);
+            m.interrupt(INT_DOS, r);
+            std::_Exit(100);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(DosVectorsTest, SetAndGetThroughDos) {
+    emu::Machine m;
+    emu::Registers set;
+    set.set_ax(DOS_SET_VECTOR << 8 | 0x60);
+    set.ds = 0x1234;
+    set.set_dx(0x5678);
+    m.interrupt(INT_DOS, set);
+    emu::Registers get;
+    get.set_ax(DOS_GET_VECTOR << 8 | 0x60);
+    m.interrupt(INT_DOS, get);
+    EXPECT_EQ(get.es, 0x1234);
+    EXPECT_EQ(get.bx(), 0x5678);
+    EXPECT_EQ(m.vectors.vector(0x60), (emu::FarPointer{0x1234, 0x5678}));
+    get.set_ax(DOS_GET_VECTOR << 8 | INT_DOS);
+    m.interrupt(INT_DOS, get);
+    EXPECT_EQ((emu::FarPointer{get.es, get.bx()}), emu::Dos::kEntry);
+}
+
 TEST(UnservedDeathTest, StrictStopsTheProgramThere) {
     EXPECT_EXIT(
         {
