@@ -193,6 +193,25 @@ DosDrive::Path DosDrive::resolve(const std::string& dos_name_text, bool last_is_
     return p;
 }
 
+bool dos_read_only(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
+
+uint16_t dos_attributes(const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) return DOS_ATTRIBUTE_DIRECTORY;
+    return uint16_t(DOS_ATTRIBUTE_ARCHIVE | (dos_read_only(st) ? DOS_ATTRIBUTE_READ_ONLY : 0));
+}
+
+void dos_date_time(time_t when, uint16_t& time, uint16_t& date) {
+    struct tm t;
+    localtime_r(&when, &t);
+    if (t.tm_year < 80) {  // DOS's dates start in 1980
+        time = 0;
+        date = (1 << 5) | 1;
+        return;
+    }
+    time = uint16_t(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2);
+    date = uint16_t((t.tm_year - 80) << 9 | (t.tm_mon + 1) << 5 | t.tm_mday);
+}
+
 uint16_t DosDrive::change_directory(const std::string& dos_name_text) {
     const Path p = resolve(dos_name_text);
     if (p.error || p.device != DosDevice::none || !p.exists || !p.directory) return DOS_ERROR_PATH_NOT_FOUND;

@@ -6,7 +6,10 @@
 // symbolic link in the folder is followed only where it leads back inside.
 // A host file whose name DOS could not hold is not on the drive.
 #pragma once
+#include <sys/stat.h>
+
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -58,5 +61,13 @@ private:
     std::string root_;
     std::vector<std::string> current_;
 };
+
+// What DOS tells of a host file. Read-only is the owner's write permission,
+// checked by the emulated DOS itself: the host lets its superuser write
+// anything. Folders are 10h, files archive (20h) and read-only.
+bool dos_read_only(const struct stat& st);
+uint16_t dos_attributes(const struct stat& st);
+// A host time as DOS's time and date words (local time; before 1980 as 1980).
+void dos_date_time(time_t when, uint16_t& time, uint16_t& date);
 
 }  // namespace emu

@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "emu/dos_memory.h"
 #include "pc/constants.h"
 
 namespace emu {
@@ -19,25 +18,10 @@ namespace emu {
 namespace {
 
 constexpr unsigned kLongestName = 128;  // an ASCIZ name is read this far at most
-constexpr uint16_t kDefaultDtaOffset = 0x80;
 constexpr uint16_t kDriveCIndex = 2;  // 19h's numbering: 0 A:, 1 B:, 2 C:
 constexpr uint8_t kLastDrive = 5;     // 0Eh's count of drives, as DOS 5's LASTDRIVE=E
 constexpr uint16_t kGetDirectoryDone = 0x0100;
 constexpr uint16_t kBytesPerSector = 512;
-
-// The DTA after a find: what find next continues from, then the match.
-enum DtaField : uint16_t {
-    kDtaSearchAttributes = 0x0C,
-    kDtaPattern = 0x01,
-    kDtaIndex = 0x0D,
-    kDtaFolder = 0x0F,
-    kDtaAttribute = 0x15,
-    kDtaTime = 0x16,
-    kDtaDate = 0x18,
-    kDtaSize = 0x1A,
-    kDtaName = 0x1E,
-    kDtaNameBytes = 13,
-};
 
 // 44h 00h's device information word.
 constexpr uint16_t kDeviceConsole = 0x80D3, kDeviceNul = 0x8084, kDeviceClock = 0x8088, kDeviceOther = 0x80C0;
@@ -57,27 +41,6 @@ uint16_t error_of(int host_errno) {
     case ENFILE: return DOS_ERROR_TOO_MANY_OPEN_FILES;
     default: return DOS_ERROR_ACCESS_DENIED;
     }
-}
-
-// The read-only attribute is the host file's owner write permission, checked
-// here and not left to the host, which lets its superuser write anything.
-bool read_only(const struct stat& st) { return (st.st_mode & S_IWUSR) == 0; }
-
-uint16_t attributes_of(const struct stat& st) {
-    if (S_ISDIR(st.st_mode)) return DOS_ATTRIBUTE_DIRECTORY;
-    return uint16_t(DOS_ATTRIBUTE_ARCHIVE | (read_only(st) ? DOS_ATTRIBUTE_READ_ONLY : 0));
-}
-
-void dos_time_of(time_t when, uint16_t& time, uint16_t& date) {
-    struct tm t;
-    localtime_r(&when, &t);
-    if (t.tm_year < 80) {  // DOS's dates start in 1980
-        time = 0;
-        date = (1 << 5) | 1;
-        return;
-    }
-    time = uint16_t(t.tm_hour << 11 | t.tm_min << 5 | t.tm_sec / 2);
-    date = uint16_t((t.tm_year - 80) << 9 | (t.tm_mon + 1) << 5 | t.tm_mday);
 }
 
 time_t host_time_of(uint16_t time, uint16_t date) {
@@ -103,9 +66,7 @@ uint32_t dx_ax(uint32_t value, Registers& r) {
 void DosFiles::reset() {
     drive.reset();
     handles.reset();
-    dta_segment_ = DosMemory::kProgramSegment;
-    dta_offset_ = kDefaultDtaOffset;
-    searched_.clear();
+    find.reset();
 }
 
 std::string DosFiles::name_at(uint16_t segment, uint16_t offset) const {
@@ -156,16 +117,13 @@ bool DosFiles::serve(Registers& r) {
     case DOS_MAKE_DIRECTORY: make_directory(r); return true;
     case DOS_REMOVE_DIRECTORY: remove_directory(r); return true;
     case DOS_FILE_TIME: file_time(r); return true;
-    case DOS_FIND_FIRST: find_first(r); return true;
-    case DOS_FIND_NEXT: find_next(r); return true;
+    case DOS_FIND_FIRST: find.first(r, name_at(r.ds, r.dx())); return true;
+    case DOS_FIND_NEXT: find.next(r); return true;
     case DOS_FREE_SPACE: free_space(r); return true;
-    case DOS_SET_DTA:
-        dta_segment_ = r.ds;
-        dta_offset_ = r.dx();
-        return true;
+    case DOS_SET_DTA: find.set_dta(r.ds, r.dx()); return true;
     case DOS_GET_DTA:
-        r.es = dta_segment_;
-        r.set_bx(dta_offset_);
+        r.es = find.dta_segment();
+        r.set_bx(find.dta_offset());
         return true;
     case DOS_GET_DRIVE: r.set_al(kDriveCIndex); return true;
     case DOS_SET_DRIVE: r.set_al(kLastDrive); return true;
@@ -191,7 +149,7 @@ void DosFiles::open_path(Registers& r, const DosDrive::Path& p, uint8_t access, 
         if (!create && !p.exists) return fail(r, DOS_ERROR_FILE_NOT_FOUND);
         if (p.directory) return fail(r, DOS_ERROR_ACCESS_DENIED);
         struct stat st;
-        if (p.exists && stat(p.host.c_str(), &st) == 0 && read_only(st) && (create || access != DOS_ACCESS_READ))
+        if (p.exists && stat(p.host.c_str(), &st) == 0 && dos_read_only(st) && (create || access != DOS_ACCESS_READ))
             return fail(r, DOS_ERROR_ACCESS_DENIED);
         const int mode = access == DOS_ACCESS_READ ? O_RDONLY : access == DOS_ACCESS_WRITE ? O_WRONLY : O_RDWR;
         const int flags = mode | O_NOFOLLOW | O_CLOEXEC | (create ? O_CREAT | O_TRUNC : 0);
@@ -307,7 +265,7 @@ void DosFiles::remove(Registers& r) {
     // Delete looks for files: a folder's name finds none.
     if (!p.exists || p.directory) return fail(r, DOS_ERROR_FILE_NOT_FOUND);
     struct stat st;
-    if (stat(p.host.c_str(), &st) != 0 || read_only(st)) return fail(r, DOS_ERROR_ACCESS_DENIED);
+    if (stat(p.host.c_str(), &st) != 0 || dos_read_only(st)) return fail(r, DOS_ERROR_ACCESS_DENIED);
     if (unlink(p.host.c_str()) != 0) return fail(r, DOS_ERROR_ACCESS_DENIED);
     succeed(r);
 }
@@ -337,7 +295,7 @@ void DosFiles::attributes(Registers& r) {
     struct stat st;
     if (stat(p.host.c_str(), &st) != 0) return fail(r, DOS_ERROR_FILE_NOT_FOUND);
     if (r.al() == 0) {
-        r.set_cx(attributes_of(st));
+        r.set_cx(dos_attributes(st));
         r.set_ax(r.cx());
         return succeed(r);
     }
@@ -403,7 +361,7 @@ void DosFiles::file_time(Registers& r) {
     if (f->device != DosDevice::none) {
         const time_t now = time(nullptr);
         uint16_t t, d;
-        dos_time_of(now, t, d);
+        dos_date_time(now, t, d);
         if (r.al() == 0) {
             r.set_cx(t);
             r.set_dx(d);
@@ -414,7 +372,7 @@ void DosFiles::file_time(Registers& r) {
         struct stat st;
         if (fstat(f->fd, &st) != 0) return fail(r, DOS_ERROR_ACCESS_DENIED);
         uint16_t t, d;
-        dos_time_of(st.st_mtime, t, d);
+        dos_date_time(st.st_mtime, t, d);
         r.set_cx(t);
         r.set_dx(d);
         return succeed(r);
@@ -422,75 +380,6 @@ void DosFiles::file_time(Registers& r) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, {host_time_of(r.cx(), r.dx()), 0}};
     if (futimens(f->fd, times) != 0) return fail(r, DOS_ERROR_ACCESS_DENIED);
     succeed(r);
-}
-
-void DosFiles::find_first(Registers& r) {
-    const DosDrive::Path p = drive.resolve(name_at(r.ds, r.dx()), true);
-    if (p.error) return fail(r, p.error);
-    const std::string padded = padded_form(p.pattern);
-    uint16_t folder = 0;
-    const auto known = std::find(searched_.begin(), searched_.end(), p.host);
-    if (known != searched_.end()) {
-        folder = uint16_t(known - searched_.begin());
-    } else {
-        folder = uint16_t(searched_.size());
-        searched_.push_back(p.host);
-    }
-    const uint16_t root_mark = p.parts.empty() ? 0x8000 : 0;
-    memory_.store_real(dta_segment_, dta_offset_, 1, DOS_DRIVE_C);
-    copy_out(dta_segment_, uint16_t(dta_offset_ + kDtaPattern), reinterpret_cast<const uint8_t*>(padded.data()), 11);
-    memory_.store_real(dta_segment_, uint16_t(dta_offset_ + kDtaSearchAttributes), 1, uint8_t(r.cx()));
-    memory_.store_real(dta_segment_, uint16_t(dta_offset_ + kDtaFolder), 2, uint16_t(folder | root_mark));
-    find_from(r, uint16_t(folder | root_mark), 0);
-}
-
-void DosFiles::find_next(Registers& r) {
-    const uint16_t folder = uint16_t(memory_.load_real(dta_segment_, uint16_t(dta_offset_ + kDtaFolder), 2));
-    const uint16_t index = uint16_t(memory_.load_real(dta_segment_, uint16_t(dta_offset_ + kDtaIndex), 2));
-    if ((folder & 0x7FFF) >= searched_.size()) return fail(r, DOS_ERROR_NO_MORE_FILES);
-    find_from(r, folder, index);
-}
-
-void DosFiles::find_from(Registers& r, uint16_t folder, uint16_t index) {
-    const std::string& host = searched_[folder & 0x7FFF];
-    const bool root = (folder & 0x8000) != 0;
-    std::string padded(11, ' ');
-    copy_in(dta_segment_, uint16_t(dta_offset_ + kDtaPattern), reinterpret_cast<uint8_t*>(padded.data()), 11);
-    const uint8_t wanted = uint8_t(memory_.load_real(dta_segment_, uint16_t(dta_offset_ + kDtaSearchAttributes), 1));
-    // A search for the volume label alone finds none: this drive has no label.
-    if (wanted == DOS_ATTRIBUTE_VOLUME) return fail(r, DOS_ERROR_NO_MORE_FILES);
-    std::vector<DosDrive::Entry> entries;
-    if (!root) entries = {{".", "."}, {"..", ".."}};
-    for (const DosDrive::Entry& e : drive.entries(host)) entries.push_back(e);
-    for (uint16_t i = index; i < entries.size(); ++i) {
-        const DosDrive::Entry& e = entries[i];
-        const bool dots = e.name == "." || e.name == "..";
-        if (dots ? padded.compare(0, 11, std::string(e.name).append(11 - e.name.size(), ' ')) != 0 &&
-                       padded != "???????????"
-                 : !matches_pattern(e.name, padded))
-            continue;
-        struct stat st;
-        const std::string path = host + "/" + e.host;
-        // A link that leads out of the drive is not on it.
-        if ((!dots && !drive.on_drive(path)) || stat(path.c_str(), &st) != 0) continue;
-        const uint16_t attributes = attributes_of(st);
-        const uint16_t special = attributes & (DOS_ATTRIBUTE_HIDDEN | DOS_ATTRIBUTE_SYSTEM | DOS_ATTRIBUTE_DIRECTORY);
-        if ((special & ~wanted) != 0) continue;
-        uint16_t t, d;
-        dos_time_of(st.st_mtime, t, d);
-        memory_.store_real(dta_segment_, uint16_t(dta_offset_ + kDtaIndex), 2, uint16_t(i + 1));
-        memory_.store_real(dta_segment_, uint16_t(dta_offset_ + kDtaAttribute), 1, uint8_t(attributes));
-        memory_.store_real(dta_segment_, uint16_t(dta_offset_ + kDtaTime), 2, t);
-        memory_.store_real(dta_segment_, uint16_t(dta_offset_ + kDtaDate), 2, d);
-        memory_.store_real(dta_segment_, uint16_t(dta_offset_ + kDtaSize), 4,
-                           S_ISDIR(st.st_mode) ? 0 : uint32_t(std::min<off_t>(st.st_size, 0xFFFFFFFF)));
-        uint8_t name[kDtaNameBytes] = {};
-        std::copy(e.name.begin(), e.name.end(), name);
-        copy_out(dta_segment_, uint16_t(dta_offset_ + kDtaName), name, kDtaNameBytes);
-        return succeed(r);
-    }
-    memory_.store_real(dta_segment_, uint16_t(dta_offset_ + kDtaIndex), 2, uint16_t(entries.size()));
-    fail(r, DOS_ERROR_NO_MORE_FILES);
 }
 
 void DosFiles::free_space(Registers& r) {
