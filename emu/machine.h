@@ -21,6 +21,7 @@
 #include "emu/port_bus.h"
 #include "emu/registers.h"
 #include "emu/trace.h"
+#include "emu/unserved.h"
 #include "emu/vector_table.h"
 #include "emu/vga_dac.h"
 #include "emu/vga_input_status.h"
@@ -48,7 +49,8 @@ public:
 
     // A software interrupt: it reaches the service its vector leads to. One
     // whose vector leads to no service returns the registers unchanged, as an
-    // IRET stub would.
+    // IRET stub would; where no service of this PC takes the interrupt at all,
+    // the call is told to `unserved` (emu/unserved.h).
     void interrupt(uint8_t number, Registers& r);
 
     // DPMI function 0300h as the client issues it: `call` holds AX = 0300h, the
@@ -66,6 +68,7 @@ public:
     Observer* observer() const { return observer_; }
 
     Trace trace;
+    Unserved unserved;
     Memory memory{trace};
     VectorTable vectors{memory};
     Clock clock;
@@ -75,7 +78,7 @@ public:
     PortBus ports{trace};
     Console console{trace};
     VideoBios video{memory, console, dac};
-    Dos dos{clock, memory};
+    Dos dos{clock, memory, console};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
     MouseDriver mouse{vectors};
@@ -94,8 +97,11 @@ private:
     void plug(Device& device) {
         if constexpr (requires { device.claim_ports(ports); }) device.claim_ports(ports);
         if constexpr (requires { device.claim_vector(vectors); }) device.claim_vector(vectors);
+        if constexpr (requires { device.tell_unserved_to(unserved); }) device.tell_unserved_to(unserved);
         if constexpr (requires { device.reset(); }) resets_.push_back([&device] { device.reset(); });
     }
+
+    bool program_service_missing(uint8_t number) const;
 
     std::vector<std::function<void()>> resets_;
     Observer* observer_ = nullptr;

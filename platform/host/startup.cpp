@@ -1,5 +1,7 @@
 #include "platform/host/startup.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,9 +32,21 @@ void type_scripted_keys(emu::Machine& m) {
     std::exit(2);
 }
 
+// GFX13_DRIVE_C names the folder that is drive C:. One that is no folder
+// stops the program before it starts: what it wrote would be nowhere.
+void check_drive_folder() {
+    const char* folder = std::getenv("GFX13_DRIVE_C");
+    if (!folder || !*folder) return;
+    struct stat st;
+    if (stat(folder, &st) == 0 && S_ISDIR(st.st_mode)) return;
+    std::fprintf(stderr, "gfx13: GFX13_DRIVE_C=%s: no such folder\n", folder);
+    std::exit(2);
+}
+
 }  // namespace
 
 void host_start() {
+    check_drive_folder();
     claim_machine_for_this_thread();
     emu::Machine& m = emu::machine();
     m.reset();
