@@ -8,14 +8,6 @@ namespace dos_files {
 
 namespace {
 
-// The functions beside those pc/constants.h names for the run-time's own use.
-constexpr uint8_t kOpenFile = DOS_OPEN_FOR_READING >> 8;
-constexpr uint8_t kSeek = DOS_SEEK_FROM_START >> 8;
-constexpr uint8_t kDeleteFile = 0x41;
-constexpr uint8_t kDeviceControl = 0x44;  // AL = 00h: the handle's device word
-constexpr uint8_t kRenameFile = 0x56;
-constexpr uint16_t kDeviceBit = 0x0080;
-
 unsigned name_length(const char* name) {
     unsigned n = 0;
     while (n < kLongestName && name[n] != '\0') ++n;
@@ -26,13 +18,13 @@ unsigned name_length(const char* name) {
 uint16_t hand_out_name(const char* name, unsigned at, dos_buffer::real_address& where) {
     const unsigned length = name_length(name);
     if (length == kLongestName) return kNameTooLong;
-    if (!dos_buffer::hand_out(name, length + 1, at, where)) return kInsufficientMemory;
+    if (!dos_buffer::hand_out(name, length + 1, at, where)) return kNoBuffer;
     return 0;
 }
 
 uint16_t call(platform::interrupt_registers& r) {
     platform::interrupt_call(INT_DOS, r);
-    return r.carry ? (r.ax != 0 ? r.ax : kInvalidFunction) : 0;
+    return r.carry ? (r.ax != 0 ? r.ax : DOS_ERROR_INVALID_FUNCTION) : 0;
 }
 
 uint16_t named_call(uint16_t ax, uint16_t cx, const char* name, uint16_t& result) {
@@ -51,7 +43,7 @@ uint16_t named_call(uint16_t ax, uint16_t cx, const char* name, uint16_t& result
 }  // namespace
 
 uint16_t open(const char* name, uint8_t access, uint16_t& handle) {
-    return named_call(uint16_t(kOpenFile << 8 | access), 0, name, handle);
+    return named_call(uint16_t(DOS_OPEN_FILE << 8 | access), 0, name, handle);
 }
 
 uint16_t create(const char* name, uint16_t& handle) {
@@ -72,7 +64,7 @@ uint16_t read(uint16_t handle, void* data, uint32_t size, uint32_t& done) {
         const uint32_t left = size - done;
         const unsigned part = left < dos_buffer::capacity() ? unsigned(left) : dos_buffer::capacity();
         dos_buffer::real_address at;
-        if (part == 0 || !dos_buffer::room_for(into + done, part, at)) return kInsufficientMemory;
+        if (part == 0 || !dos_buffer::room_for(into + done, part, at)) return kNoBuffer;
         platform::interrupt_registers r;
         r.ax = DOS_READ_FILE << 8;
         r.bx = handle;
@@ -95,7 +87,7 @@ uint16_t write(uint16_t handle, const void* data, uint32_t size, uint32_t& done)
         const uint32_t left = size - done;
         const unsigned part = left < dos_buffer::capacity() ? unsigned(left) : dos_buffer::capacity();
         dos_buffer::real_address at;
-        if (part == 0 || !dos_buffer::hand_out(from + done, part, 0, at)) return kInsufficientMemory;
+        if (part == 0 || !dos_buffer::hand_out(from + done, part, 0, at)) return kNoBuffer;
         platform::interrupt_registers r;
         r.ax = DOS_WRITE_HANDLE << 8;
         r.bx = handle;
@@ -112,7 +104,7 @@ uint16_t write(uint16_t handle, const void* data, uint32_t size, uint32_t& done)
 
 uint16_t seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t& position) {
     platform::interrupt_registers r;
-    r.ax = uint16_t(kSeek << 8 | origin);
+    r.ax = uint16_t(DOS_SEEK << 8 | origin);
     r.bx = handle;
     r.cx = uint16_t(uint32_t(offset) >> 16);
     r.dx = uint16_t(offset);
@@ -123,7 +115,7 @@ uint16_t seek(uint16_t handle, uint8_t origin, int32_t offset, uint32_t& positio
 
 uint16_t remove(const char* name) {
     uint16_t ignored;
-    return named_call(uint16_t(kDeleteFile << 8), 0, name, ignored);
+    return named_call(uint16_t(DOS_DELETE_FILE << 8), 0, name, ignored);
 }
 
 uint16_t rename(const char* from, const char* to) {
@@ -131,7 +123,7 @@ uint16_t rename(const char* from, const char* to) {
     if (const uint16_t refused = hand_out_name(from, 0, old_name)) return refused;
     if (const uint16_t refused = hand_out_name(to, kLongestName, new_name)) return refused;
     platform::interrupt_registers r;
-    r.ax = uint16_t(kRenameFile << 8);
+    r.ax = uint16_t(DOS_RENAME_FILE << 8);
     r.ds = old_name.segment;
     r.dx = old_name.offset;
     r.es = new_name.segment;
@@ -141,9 +133,9 @@ uint16_t rename(const char* from, const char* to) {
 
 bool is_device(uint16_t handle) {
     platform::interrupt_registers r;
-    r.ax = uint16_t(kDeviceControl << 8);
+    r.ax = uint16_t(DOS_IOCTL << 8 | DOS_IOCTL_DEVICE_INFORMATION);
     r.bx = handle;
-    return call(r) == 0 && (r.dx & kDeviceBit) != 0;
+    return call(r) == 0 && (r.dx & DOS_DEVICE_INFO_IS_DEVICE) != 0;
 }
 
 }  // namespace dos_files

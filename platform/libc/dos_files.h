@@ -2,26 +2,25 @@
 // every target and both platforms: on DOS they reach DOS, on the host the
 // emulated DOS, through the target's interrupt call, with the bytes and names
 // passed where DOS can reach them (dos_buffer.h). Each returns 0 or DOS's
-// error code (DOS_ERROR_*).
+// error code (DOS_ERROR_* of pc/constants.h).
 #pragma once
 #include <stdint.h>
+
+#include "pc/constants.h"
 
 namespace dos_files {
 
 // Access modes of open (AL of 3Dh).
-constexpr uint8_t kRead = 0, kWrite = 1, kReadWrite = 2;
+constexpr uint8_t kRead = DOS_ACCESS_READ, kWrite = DOS_ACCESS_WRITE, kReadWrite = DOS_ACCESS_READ_WRITE;
 // Origins of seek (AL of 42h).
-constexpr uint8_t kFromStart = 0, kFromPosition = 1, kFromEnd = 2;
+constexpr uint8_t kFromStart = DOS_SEEK_SET, kFromPosition = DOS_SEEK_CURRENT, kFromEnd = DOS_SEEK_END;
 
-// DOS's error codes the library tells apart.
-constexpr uint16_t kInvalidFunction = 0x01, kFileNotFound = 0x02, kPathNotFound = 0x03,
-                   kTooManyOpenFiles = 0x04, kAccessDenied = 0x05, kInvalidHandle = 0x06,
-                   kInsufficientMemory = 0x08, kInvalidAccess = 0x0C, kInvalidDrive = 0x0F,
-                   kNotSameDevice = 0x11, kNoMoreFiles = 0x12, kFileExists = 0x50;
 // The longest name DOS takes, its terminating 0 included.
 constexpr unsigned kLongestName = 128;
 // Not DOS's: the library's own answer to a name too long to hand over.
 constexpr uint16_t kNameTooLong = 0xFFFF;
+// Nor this: no buffer to hand DOS the bytes through (pm32 without one).
+constexpr uint16_t kNoBuffer = DOS_ERROR_INSUFFICIENT_MEMORY;
 
 uint16_t open(const char* name, uint8_t access, uint16_t& handle);
 uint16_t create(const char* name, uint16_t& handle);  // truncates an existing file

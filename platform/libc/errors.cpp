@@ -3,6 +3,7 @@
 #include <errno.h>
 
 #include "platform/libc/c_name.h"
+#include "pc/constants.h"
 #include "platform/libc/dos_files.h"
 
 namespace {
@@ -24,16 +25,15 @@ int set(int value) {
 // file, its folder, its drive, or nothing more to find) is ENOENT.
 int from_dos(uint16_t dos_error) {
     switch (dos_error) {
-    case dos_files::kFileNotFound:
-    case dos_files::kPathNotFound:
-    case dos_files::kInvalidDrive:
-    case dos_files::kNoMoreFiles: return set(ENOENT);
-    case dos_files::kTooManyOpenFiles: return set(EMFILE);
-    case dos_files::kAccessDenied: return set(EACCES);
-    case dos_files::kInvalidHandle: return set(EBADF);
-    case dos_files::kInsufficientMemory: return set(ENOMEM);
-    case dos_files::kNotSameDevice: return set(EXDEV);
-    case dos_files::kFileExists: return set(EEXIST);
+    case DOS_ERROR_FILE_NOT_FOUND:
+    case DOS_ERROR_PATH_NOT_FOUND:
+    case DOS_ERROR_INVALID_DRIVE:
+    case DOS_ERROR_NO_MORE_FILES: return set(ENOENT);
+    case DOS_ERROR_TOO_MANY_OPEN_FILES: return set(EMFILE);
+    case DOS_ERROR_ACCESS_DENIED: return set(EACCES);
+    case DOS_ERROR_INVALID_HANDLE: return set(EBADF);
+    case DOS_ERROR_INSUFFICIENT_MEMORY: return set(ENOMEM);
+    case DOS_ERROR_NOT_SAME_DEVICE: return set(EXDEV);
     case dos_files::kNameTooLong: return set(ENAMETOOLONG);
     default: return set(EINVAL);  // an invalid function, access code, ...
     }

@@ -3,6 +3,7 @@
 // streams (the client's FILE is an opaque type to it).
 #include <errno.h>
 
+#include "pc/constants.h"
 #include "platform/libc/c_name.h"
 #include "platform/libc/dos_files.h"
 #include "platform/libc/errors.h"
@@ -80,7 +81,7 @@ stream* open_file(const char* name, const char* mode_text) {
                                : mode.write            ? dos_files::kWrite
                                                        : dos_files::kRead;
         error = dos_files::open(name, access, handle);
-        if (error == dos_files::kFileNotFound && mode.create) error = dos_files::create(name, handle);
+        if (error == DOS_ERROR_FILE_NOT_FOUND && mode.create) error = dos_files::create(name, handle);
     }
     if (error) {
         c_errors::from_dos(error);

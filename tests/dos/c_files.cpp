@@ -3,6 +3,7 @@
 // same. Each case names what it does and prints what the calls returned.
 #include <errno.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -257,9 +258,36 @@ void many_open() {
     remove("MANY0.TMP");
 }
 
+// What an earlier run left: each line of the file, or that there is none.
+int print_file(const char* name) {
+    FILE* f = fopen(name, "r");
+    if (f == nullptr) return printf("no %s\n", name), 1;
+    char line[64];
+    while (fgets(line, sizeof line, f) != nullptr) fputs(line, stdout);
+    fclose(f);
+    return 0;
+}
+
+FILE* exit_file;
+void last_words() { fputs("from the exit handler\n", exit_file); }
+
+// exit() from inside a call: the handler runs and writes, then the file, never
+// closed, is written out, and the status is exit's.
+void leave_early() {
+    exit_file = fopen("EXIT.TXT", "w");
+    fputs("before exit\n", exit_file);
+    atexit(last_words);
+    exit(3);
+}
+
 }  // namespace
 
-int main() {
+// With an argument: `unclosed` and `exited` print what the runs before left;
+// `exit` ends through exit(3).
+int main(int argc, char** argv) {
+    if (argc > 1 && strcmp(argv[1], "unclosed") == 0) return print_file("UNCLOSED.TXT");
+    if (argc > 1 && strcmp(argv[1], "exited") == 0) return print_file("EXIT.TXT");
+    if (argc > 1 && strcmp(argv[1], "exit") == 0) leave_early();
     write_pattern("BIG.DAT");
     read_pattern("BIG.DAT");
     seeks("BIG.DAT");
