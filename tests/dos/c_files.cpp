@@ -283,11 +283,16 @@ void leave_early() {
 }  // namespace
 
 // With an argument: `unclosed` and `exited` print what the runs before left;
-// `exit` ends through exit(3).
+// `exit` ends through exit(3); `environment` prints a variable DOS's shell sets.
 int main(int argc, char** argv) {
     if (argc > 1 && strcmp(argv[1], "unclosed") == 0) return print_file("UNCLOSED.TXT");
     if (argc > 1 && strcmp(argv[1], "exited") == 0) return print_file("EXIT.TXT");
     if (argc > 1 && strcmp(argv[1], "exit") == 0) leave_early();
+    if (argc > 1 && strcmp(argv[1], "environment") == 0) {
+        const char* shell = getenv("COMSPEC");
+        printf("COMSPEC=%s, NOSUCH %s\n", shell != nullptr ? shell : "(none)", getenv("NOSUCH") == nullptr ? "none" : "set");
+        return 0;
+    }
     write_pattern("BIG.DAT");
     read_pattern("BIG.DAT");
     seeks("BIG.DAT");
