@@ -7,6 +7,7 @@ set(GFX13_C_LIBRARY_SOURCES
   platform/libc/ctype.cpp
   platform/libc/dos_files.cpp
   platform/libc/errors.cpp
+  platform/libc/math.cpp
   platform/libc/stdio_files.cpp
   platform/libc/stdio_print.cpp
   platform/libc/stdio_scan.cpp
