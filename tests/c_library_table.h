@@ -17,6 +17,7 @@ namespace c_library_table {
 struct calls {
     long (*strtol)(const char*, char**, int);
     unsigned long (*strtoul)(const char*, char**, int);
+    double (*strtod)(const char*, char**);  // print_reals only
     int (*atoi)(const char*);
     long (*atol)(const char*);
     int (*sscanf)(const char*, const char*, ...);
@@ -199,6 +200,37 @@ inline void print(const calls& c) {
     }
     c.print("tolower %lu toupper %lu, of EOF %d %d\n", lower_sum & 0xFFFFFFFFul, upper_sum & 0xFFFFFFFFul, c.tolower(-1),
             c.toupper(-1));
+}
+
+// strtod's cases: a table of their own, since a real-mode program holding
+// both does not fit its segment.
+inline void print_reals(const calls& c) {
+    using namespace detail;
+    // Each double by its bits: 0.1, halfway cases, the limits, subnormals, hexadecimal, the words.
+    static const char* const kReals[] = {
+        "0", "-0", "1", "0.1", "  -2.5e3x", "1e23", "8.98846567431158e307", "1.7976931348623157e308",
+        "1.7976931348623158e308", "1.7976931348623159e308", "1e309", "-1e999", "2.2250738585072014e-308",
+        "2.2250738585072011e-308", "4.9406564584124654e-324", "2.4703282292062327e-324", "2.4703282292062328e-324",
+        "1e-400", "9007199254740993", "9007199254740993.0000000000000000000001", "9007199254740995",
+        "0.30000000000000004", "123456789012345678901234567890", ".5", "5.", ".", "e5", "1e", "1e+", "1e-5",
+        "0x1p-1074", "0x1.8p3", "0X.8P1", "0x1.fffffffffffffp1023", "0x1.fffffffffffff8p1023", "0x", "0xg",
+        "inf", "-INFINITY", "infinit", "nan", "-nan(123)", "nan(", "NaN()", "+.e1", "00012.5000", "1.5e0001",
+        "3.14159265358979323846264338327950288419716939937510",
+        "0.000000000000000000000000000000000000000000000000000000000000000000000000000000001e-230",
+    };
+    for (const char* text : kReals) {
+        char* end = nullptr;
+        *c.error_number() = 0;
+        const double d = c.strtod(text, &end);
+        const int error = *c.error_number();
+        unsigned long words[2] = {0, 0};
+        const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&d);
+        for (int i = 0; i < 8; ++i) words[i / 4] |= (unsigned long)bytes[i] << (8 * (i % 4));
+        if (d != d) words[0] = words[1] = 0;  // every NaN alike, its sign apart
+        c.print("strtod \"%s\": %08lx%08lx %s%s end %ld\n", text, words[1], words[0], d != d ? "nan " : "",
+                error_name(error), long(end - text));
+    }
+
 }
 
 }  // namespace c_library_table

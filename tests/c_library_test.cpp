@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -16,6 +17,7 @@
 extern "C" {
 long gfx13_strtol(const char*, char**, int);
 unsigned long gfx13_strtoul(const char*, char**, int);
+double gfx13_strtod(const char*, char**);
 int gfx13_atoi(const char*);
 long gfx13_atol(const char*);
 int gfx13_sscanf(const char*, const char*, ...);
@@ -70,18 +72,19 @@ div_t glibc_div(int a, int b) { return std::div(a, b); }
 std::string table(const c_library_table::calls& c) {
     printed.clear();
     c_library_table::print(c);
+    c_library_table::print_reals(c);
     return printed;
 }
 
 TEST(CLibraryTest, TheTablePrintsAsWithGlibc) {
-    const c_library_table::calls ours{gfx13_strtol, gfx13_strtoul, gfx13_atoi, gfx13_atol, gfx13_sscanf, gfx13_snprintf,
+    const c_library_table::calls ours{gfx13_strtol, gfx13_strtoul, gfx13_strtod, gfx13_atoi, gfx13_atol, gfx13_sscanf, gfx13_snprintf,
                                       gfx13_qsort, gfx13_bsearch, gfx13_rand, gfx13_srand, gfx13_abs, gfx13_labs,
                                       gfx13_div,
                                       {gfx13_isalnum, gfx13_isalpha, gfx13_isblank, gfx13_iscntrl, gfx13_isdigit,
                                        gfx13_isgraph, gfx13_islower, gfx13_isprint, gfx13_ispunct, gfx13_isspace,
                                        gfx13_isupper, gfx13_isxdigit},
                                       gfx13_tolower, gfx13_toupper, gfx13___errno_location, print};
-    const c_library_table::calls glibc{std::strtol, std::strtoul, std::atoi, std::atol, std::sscanf, std::snprintf,
+    const c_library_table::calls glibc{std::strtol, std::strtoul, std::strtod, std::atoi, std::atol, std::sscanf, std::snprintf,
                                        std::qsort, std::bsearch, glibc_rand, glibc_srand, glibc_abs, glibc_labs,
                                        glibc_div,
                                        {isalnum, isalpha, isblank, iscntrl, isdigit, isgraph, islower, isprint,
@@ -122,6 +125,34 @@ TEST(CLibraryTest, LongConversionsAtTheHostsWidthAsWithGlibc) {
         EXPECT_EQ(*gfx13___errno_location(), their_error_u) << text;
         EXPECT_EQ(our_end, their_end) << text;
     }
+}
+
+// Every double of a generated set, printed with 17 digits (and with fewer,
+// and as long digit strings), read back as glibc reads it.
+TEST(CLibraryTest, StrtodReadsGeneratedNumbersAsGlibcDoes) {
+    uint64_t state = 12345;
+    int differ = 0;
+    for (int n = 0; n < 20000; ++n) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        double d;
+        uint64_t bits = state;
+        std::memcpy(&d, &bits, sizeof d);
+        if (d != d) continue;
+        char text[64];
+        std::snprintf(text, sizeof text, n % 3 == 0 ? "%.17g" : n % 3 == 1 ? "%.6g" : "%.25e", d);
+        char *our_end, *their_end;
+        errno = 0;
+        const double theirs = std::strtod(text, &their_end);
+        const int their_error = errno;
+        *gfx13___errno_location() = 0;
+        const double ours = gfx13_strtod(text, &our_end);
+        const bool same = std::memcmp(&ours, &theirs, sizeof ours) == 0 && our_end == their_end &&
+                          *gfx13___errno_location() == their_error;
+        if (!same && ++differ <= 5)
+            ADD_FAILURE() << text << ": " << std::hexfloat << ours << " errno " << *gfx13___errno_location()
+                          << ", glibc " << theirs << " errno " << their_error;
+    }
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ set(GFX13_C_LIBRARY_SOURCES
   platform/libc/stdlib_numbers.cpp
   platform/libc/stdlib_sort.cpp
   platform/libc/stream.cpp
+  platform/libc/strtod.cpp
   platform/libc/time.cpp
 )
 set(GFX13_C_LIBRARY_HOST_SOURCES platform/host/bios_ticks.cpp platform/host/dos_buffer.cpp platform/host/c_library_end.cpp)

@@ -27,7 +27,7 @@ div_t divide(int a, int b) { return div(a, b); }
 }  // namespace
 
 int main() {
-    const c_library_table::calls c{strtol, strtoul, atoi, atol, sscanf, snprintf, qsort, bsearch, rand, srand,
+    const c_library_table::calls c{strtol, strtoul, nullptr, atoi, atol, sscanf, snprintf, qsort, bsearch, rand, srand,
                                    absolute, long_absolute, divide,
                                    {isalnum, isalpha, isblank, iscntrl, isdigit, isgraph, islower, isprint, ispunct,
                                     isspace, isupper, isxdigit},
