@@ -127,6 +127,17 @@ void DosFiles::copy_in(uint16_t segment, uint16_t offset, uint8_t* bytes, uint32
     for (uint32_t i = 0; i < count; ++i) bytes[i] = uint8_t(memory_.load_real(segment, uint16_t(offset + i), 1));
 }
 
+bool DosFiles::serves(uint8_t function) {
+    switch (function) {
+    case DOS_CREATE_FILE: case DOS_OPEN_FILE: case DOS_CLOSE_FILE: case DOS_READ_FILE: case DOS_WRITE_HANDLE:
+    case DOS_SEEK: case DOS_DELETE_FILE: case DOS_RENAME_FILE: case DOS_ATTRIBUTES: case DOS_DUPLICATE_HANDLE:
+    case DOS_FORCE_DUPLICATE: case DOS_GET_DIRECTORY: case DOS_CHANGE_DIRECTORY: case DOS_MAKE_DIRECTORY:
+    case DOS_REMOVE_DIRECTORY: case DOS_FILE_TIME: case DOS_FIND_FIRST: case DOS_FIND_NEXT: case DOS_FREE_SPACE:
+    case DOS_SET_DTA: case DOS_GET_DTA: case DOS_GET_DRIVE: case DOS_SET_DRIVE: case DOS_IOCTL: return true;
+    default: return false;
+    }
+}
+
 bool DosFiles::serve(Registers& r) {
     switch (r.ah()) {
     case DOS_CREATE_FILE: create(r); return true;
@@ -170,6 +181,7 @@ void DosFiles::open_path(Registers& r, const DosDrive::Path& p, uint8_t access, 
     // A free handle first, as DOS takes one before it looks for the file:
     // with none free every open is refused alike, and touches no file.
     if (!handles.free_handle()) return fail(r, DOS_ERROR_TOO_MANY_OPEN_FILES);
+    if (create && p.bad_name) return fail(r, DOS_ERROR_PATH_NOT_FOUND);
     if (p.error) return fail(r, p.error);
     auto f = std::make_shared<OpenFile>();
     f->access = access;
@@ -307,6 +319,7 @@ void DosFiles::rename(Registers& r) {
     if (!from.exists) return fail(r, DOS_ERROR_FILE_NOT_FOUND);
     const DosDrive::Path to = drive.resolve(name_at(r.es, uint16_t(r.edi)));
     if (to.other_drive) return fail(r, DOS_ERROR_NOT_SAME_DEVICE);
+    if (to.bad_name) return fail(r, DOS_ERROR_PATH_NOT_FOUND);
     if (to.error) return fail(r, to.error);
     if (to.device != DosDevice::none || to.exists) return fail(r, DOS_ERROR_ACCESS_DENIED);
     // Never over a file that came in between.
@@ -364,6 +377,7 @@ void DosFiles::change_directory(Registers& r) {
 
 void DosFiles::make_directory(Registers& r) {
     const DosDrive::Path p = drive.resolve(name_at(r.ds, r.dx()));
+    if (p.bad_name) return fail(r, DOS_ERROR_PATH_NOT_FOUND);
     if (p.error) return fail(r, p.error);
     if (p.device != DosDevice::none || p.exists) return fail(r, DOS_ERROR_ACCESS_DENIED);
     if (mkdir(p.host.c_str(), 0777) != 0) return fail(r, error_of(errno));

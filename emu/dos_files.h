@@ -24,6 +24,8 @@ public:
     void reset();
     // Serves the function in AH if it is one of these; false if it is not.
     bool serve(Registers& r);
+    // Whether function AH is one of these (the host's disk is behind them).
+    static bool serves(uint8_t function);
 
     DosDrive drive;
     DosHandles handles;
