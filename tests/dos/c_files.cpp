@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/console.h"
+
 namespace {
 
 const char* error_name(int e) {
@@ -300,6 +302,8 @@ int main(int argc, char** argv) {
     modes();
     names();
     many_open();
+    printf("printf, then ");
+    console_printf("console_printf, in that order\n");
     puts("puts to standard output");
     fputs("fputs to standard output\n", stdout);
     putchar('p');
