@@ -86,7 +86,10 @@ inline void print(const calls& c) {
             *c.error_number() = 0;
             const long l = c.strtol(text, &end, base);
             const int l_error = *c.error_number();
-            const long l_end = end != nullptr ? long(end - text) : -1;  // -1: left unset
+            // Where an invalid base leaves *end is unspecified (glibc leaves it, its
+            // sanitizer's wrapper sets it): not printed.
+            const bool base_valid = base == 0 || (base >= 2 && base <= 36);
+            const long l_end = base_valid ? long(end - text) : -1;
             end = nullptr;
             *c.error_number() = 0;
             const unsigned long u = c.strtoul(text, &end, base);
@@ -95,7 +98,7 @@ inline void print(const calls& c) {
             print_long(c, l, l_error);
             c.print(" %s end %ld; ", error_name(l_error), l_end);
             print_unsigned_long(c, u, u_error);
-            c.print(" %s end %ld\n", error_name(u_error), end != nullptr ? long(end - text) : -1);
+            c.print(" %s end %ld\n", error_name(u_error), base_valid ? long(end - text) : -1);
         }
     static const char* const kDecimals[] = {"12", "-7x", " 99", "2147483647", "-2147483648", "abc", "+0"};
     for (const char* text : kDecimals) c.print("atoi \"%s\": %d, atol %ld\n", text, c.atoi(text), c.atol(text));
