@@ -65,7 +65,13 @@ function(gfx13_add_target key)
     list(TRANSFORM platform_sources PREPEND ${PROJECT_SOURCE_DIR}/)
     add_library(gfx13_${key}_archive STATIC ${sources})
     add_library(gfx13_${key}_platform STATIC ${platform_sources})
-    foreach(archive gfx13_${key}_archive gfx13_${key}_platform)
+    # The C library is an ordinary archive, after the whole ones: a program
+    # gets of it only what it calls, so that a real-mode program that calls
+    # none of it still fits its segment.
+    set(c_library_sources ${GFX13_C_LIBRARY_SOURCES} ${GFX13_C_LIBRARY_DOS_CALLS})
+    list(TRANSFORM c_library_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    add_library(gfx13_${key}_c_library STATIC ${c_library_sources})
+    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_c_library)
       target_compile_definitions(${archive} PUBLIC ${definitions})
       target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
       target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -86,7 +92,7 @@ function(gfx13_add_target key)
 
     add_library(gfx13_${key} INTERFACE)
     target_link_libraries(gfx13_${key} INTERFACE
-      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>")
+      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>" gfx13_${key}_c_library)
     target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})
   endif()

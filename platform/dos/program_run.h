@@ -20,6 +20,7 @@
 #include "platform/dos/command_line.h"
 #include "platform/dos/dos_exit.h"
 #include "platform/dos/dos_write.h"
+#include "platform/dos/environment.h"
 #include "platform/dos/exit_handlers.h"
 
 int main(int argc, char** argv);
@@ -43,8 +44,27 @@ void program_path(uint16_t psp, char* path, unsigned capacity) {
     environment_program_path([=](uint32_t at) { return Mode::read_byte(environment, uint16_t(at)); }, path, capacity);
 }
 
+// The end, from main's return or exit(): the exit handlers, the static
+// objects' destructors, the C library's streams written out, the mode's
+// release and the status to DOS.
+template <class Mode>
+[[noreturn]] void program_end(int status) {
+    dos_run_exit_handlers();
+    for (static_function* d = __fini_array_end; d != __fini_array_start;) (*--d)();
+    if (c_library_flush_streams) c_library_flush_streams();
+    // Output that could not be written is a failure of the program, as on the host.
+    if (dos_standard_output_lost()) {
+        static const char kWriteError[] = "gfx13: write error: standard output took fewer bytes than were written\n";
+        dos_write_text(DOS_STANDARD_ERROR, kWriteError, sizeof kWriteError - 1);
+        status = kOutputLostStatus;
+    }
+    Mode::release();
+    dos_exit(status);
+}
+
 template <class Mode>
 [[noreturn]] void program_run() {
+    dos_set_program_end(program_end<Mode>);
     for (static_function* c = __init_array_start; c != __init_array_end; ++c) (*c)();
 
     static char path[80];
@@ -54,6 +74,7 @@ template <class Mode>
     static char* argv[kMostArguments];
     unsigned length = 0;
     const uint16_t psp = Mode::program_segment_prefix();
+    dos_program_memory = {psp, Mode::read_byte};
     if (psp != 0) {
         program_path<Mode>(psp, path, sizeof path);
         length = Mode::read_byte(psp, PSP_COMMAND_TAIL);
@@ -63,17 +84,7 @@ template <class Mode>
     argv[0] = path;
     const int argc = split_command_tail(tail, length, words, argv, 1, kMostArguments);
 
-    int status = main(argc, argv);
-    dos_run_exit_handlers();
-    for (static_function* d = __fini_array_end; d != __fini_array_start;) (*--d)();
-    // Output that could not be written is a failure of the program, as on the host.
-    if (dos_standard_output_lost()) {
-        static const char kWriteError[] = "gfx13: write error: standard output took fewer bytes than were written\n";
-        dos_write_text(DOS_STANDARD_ERROR, kWriteError, sizeof kWriteError - 1);
-        status = kOutputLostStatus;
-    }
-    Mode::release();
-    dos_exit(status);
+    program_end<Mode>(main(argc, argv));
 }
 
 }  // namespace platform

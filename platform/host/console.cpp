@@ -31,6 +31,7 @@ void append(void* context, const char* text, unsigned length) {
 }  // namespace
 
 extern "C" void console_printf(const char* format, ...) {
+    if (c_library_flush_output) c_library_flush_output();
     console_pieces out;
     out.piece.reserve(kPiece + 64);
     va_list args;

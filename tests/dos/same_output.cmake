@@ -17,7 +17,11 @@ endif()
 file(READ ${WORK}/dos_crlf.txt dos_text)
 string(REPLACE "\r\n" "\n" dos_text "${dos_text}")
 file(WRITE ${WORK}/dos.txt "${dos_text}")
+# The host's emulated console passes on the CR LF a DOS program's line ends
+# are made of; read as LF too.
 file(READ ${WORK}/host.txt host_text)
+string(REPLACE "\r\n" "\n" host_text "${host_text}")
+file(WRITE ${WORK}/host.txt "${host_text}")
 string(LENGTH "${host_text}" host_length)
 if(host_length EQUAL 0)
   message(FATAL_ERROR "the host program printed nothing")
