@@ -10,9 +10,13 @@ set(CMAKE_EXECUTABLE_SUFFIX .elf)
 # check builds a library only.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
+# Every function and object in a section of its own, and the linker keeps
+# only what is reached from the start-up (and what the linker scripts KEEP:
+# the start-up's own section, the constructor and destructor tables): the
+# target libraries are linked whole, and a .COM program has one 64 KB segment.
 set(CMAKE_CXX_FLAGS_INIT
-    "-ffreestanding -fno-exceptions -fno-rtti -fno-pic -fno-pie -fno-asynchronous-unwind-tables -fno-stack-protector -fno-threadsafe-statics -fno-use-cxa-atexit -mno-sse -mfpmath=387")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -static -no-pie -Wl,--build-id=none -Wl,--no-warn-rwx-segments")
+    "-ffreestanding -fno-exceptions -fno-rtti -fno-pic -fno-pie -fno-asynchronous-unwind-tables -fno-stack-protector -fno-threadsafe-statics -fno-use-cxa-atexit -mno-sse -mfpmath=387 -ffunction-sections -fdata-sections")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -static -no-pie -Wl,--build-id=none -Wl,--no-warn-rwx-segments -Wl,--gc-sections")
 
 set(GFX13_PLATFORM dos CACHE STRING "The platform gfx13 is built for" FORCE)
 
