@@ -27,6 +27,7 @@ function(gfx13_add_target key)
   list(TRANSFORM arg_ACCESS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE access_sources)
   list(TRANSFORM GFX13_COMMON_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
   list(APPEND sources ${access_sources})
+  list(TRANSFORM GFX13_BITMAP_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE bitmap_sources)
 
   if(GFX13_PLATFORM STREQUAL "host")
     # The host plumbing that reaches the emulated PC is no part of the DOS
@@ -44,7 +45,7 @@ function(gfx13_add_target key)
 
     # The compiled library, and gfx13::<key>, which links it whole so that the
     # start-up code comes along without a call from the client.
-    add_library(gfx13_${key}_archive STATIC ${sources} ${platform_sources} $<TARGET_OBJECTS:gfx13_${key}_host>
+    add_library(gfx13_${key}_archive STATIC ${sources} ${bitmap_sources} ${platform_sources} $<TARGET_OBJECTS:gfx13_${key}_host>
                 $<TARGET_OBJECTS:gfx13_display_attach> $<TARGET_OBJECTS:gfx13_emu_objects>)
     target_compile_definitions(gfx13_${key}_archive PUBLIC ${definitions})
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS} ${GFX13_HOST_CODE_ALIGNMENT}
@@ -65,12 +66,14 @@ function(gfx13_add_target key)
     list(TRANSFORM platform_sources PREPEND ${PROJECT_SOURCE_DIR}/)
     add_library(gfx13_${key}_archive STATIC ${sources})
     add_library(gfx13_${key}_platform STATIC ${platform_sources})
-    foreach(archive gfx13_${key}_archive gfx13_${key}_platform)
+    add_library(gfx13_${key}_bitmaps STATIC ${bitmap_sources})
+    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps)
       target_compile_definitions(${archive} PUBLIC ${definitions})
       target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
       target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
     endforeach()
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS})
+    target_compile_options(gfx13_${key}_bitmaps PRIVATE ${arg_LIBRARY_FLAGS})
     if(arg_STORES_THROUGH_CALLS)
       # The far access and every routine that calls it once per store, compiled
       # as one unit: the compiler then sees which registers far_pokew,
@@ -85,7 +88,8 @@ function(gfx13_add_target key)
     endif()
 
     add_library(gfx13_${key} INTERFACE)
-    target_link_libraries(gfx13_${key} INTERFACE
+    # Bitmaps as an ordinary archive, before the whole ones that it calls.
+    target_link_libraries(gfx13_${key} INTERFACE gfx13_${key}_bitmaps
       "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>")
     target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})
