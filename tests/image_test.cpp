@@ -194,6 +194,21 @@ TEST_F(ImageTest, BadFilesAreRefusedWithTheirReason) {
     }
 }
 
+// The longest literal run RLE8 has, 255 bytes, and its pad byte.
+TEST_F(ImageTest, TheLongestLiteralRunIsReadWithItsPadByte) {
+    Bytes file = cut(fixture("rle8.bmp"), 14 + 40 + 1024);
+    ASSERT_EQ(file.size(), 14u + 40 + 1024);
+    file = patched(file, 18, {255, 0, 0, 0, 1, 0, 0, 0});
+    file.insert(file.end(), {0, 255});
+    for (int x = 0; x < 255; ++x) file.push_back(uint8_t(x ^ 0x5A));
+    file.insert(file.end(), {0xEE, 0, 1});
+    image_error e = IMAGE_NO_MEMORY;
+    bitmap* b = decode_bmp(file.data(), uint32_t(file.size()), nullptr, &e);
+    ASSERT_NE(b, nullptr) << image_error_text(e);
+    for (int x = 0; x < 255; ++x) ASSERT_EQ(bitmap_get_pixel(b, x, 0), x ^ 0x5A) << x;
+    destroy_bitmap(b);
+}
+
 TEST_F(ImageTest, AnEncodingThatDoesNotFitIsRefused) {
     bitmap* b = create_bitmap(20, 10);
     ASSERT_NE(b, nullptr);

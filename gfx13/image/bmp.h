@@ -24,7 +24,7 @@ constexpr unsigned kChunk = 64;
 template <class Source>
 bitmap* decode_bmp_rle8(Source& in, bitmap* b, int64_t width, int64_t height, image_error& error) {
     int64_t x = 0, row = 0;  // rows counted from the bottom, as the file stores them
-    uint8_t pair[2], chunk[255];
+    uint8_t pair[2], chunk[256];  // a literal run of up to 255 and its pad byte
     for (;;) {
         if (!in.read(pair, 2)) return refuse(b, error, IMAGE_TRUNCATED);
         const uint32_t count = pair[0];
