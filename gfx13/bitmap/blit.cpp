@@ -12,30 +12,51 @@ area sprite_area(const bitmap& destination, const bitmap& sprite, int64_t x, int
     return bitmaps::intersection({x, y, x + sprite.width - 1, y + sprite.height - 1}, bitmaps::clip_of(destination));
 }
 
-// One row of a sprite: `count` pixels from the source offset, forward or
-// backward, colour 0 skipped.
+// One row of a sprite: `count` pixels, colour 0 skipped, stored up to the
+// destination offset `to_end` and read up to `from_end` (forward) or down
+// from `from_end` (backward). The index runs from -count up to 0, two pixels
+// a turn after an odd first one, so that a pixel costs its load, test and
+// store and half a step of the index, whose flags end the row.
 template <bool Backward, class To, class From>
-inline void sprite_row(const To& to, uint32_t to_offset, const From& from, uint32_t from_offset, uint32_t count) {
-    for (uint32_t i = 0; i < count; ++i) {
-        const uint8_t colour = from.load(Backward ? from_offset - i : from_offset + i);
-        if (colour != 0) to.store(to_offset + i, colour);
+inline void sprite_pixel(const To& to, uint32_t to_end, const From& from, uint32_t from_end, uint32_t i) {
+    const uint8_t colour = from.load(Backward ? from_end - i : from_end + i);
+    if (colour != 0) to.store(to_end + i, colour);
+}
+
+template <bool Backward, class To, class From>
+inline void sprite_row(const To& to, uint32_t to_end, const From& from, uint32_t from_end, uint32_t count) {
+    uint32_t i = 0u - count;
+    if (count & 1) sprite_pixel<Backward>(to, to_end, from, from_end, i++);
+    for (; i != 0; i += 2) {
+        // The index kept as it is: gcc would otherwise trade it for two
+        // pointers and a count, an instruction or two more a pair.
+        __asm__("" : "+r"(i));
+        sprite_pixel<Backward>(to, to_end, from, from_end, i);
+        sprite_pixel<Backward>(to, to_end, from, from_end, i + 1);
     }
 }
 
+// Rows are walked with 32-bit offsets moved a row at a time: every offset
+// lies inside its bitmap.
 template <bool HFlip, bool VFlip>
 void draw_sprite_mirrored(bitmap* destination, const bitmap* sprite, int x, int y) {
     if (destination == nullptr || sprite == nullptr) return;
     const area a = sprite_area(*destination, *sprite, x, y);
     if (a.empty()) return;
-    const uint32_t count = uint32_t(a.right - a.left + 1);
+    const uint32_t count = uint32_t(a.right - a.left + 1), rows = uint32_t(a.bottom - a.top + 1);
     const int64_t first_column = HFlip ? sprite->width - 1 - (a.left - x) : a.left - x;
+    const int64_t first_row = VFlip ? sprite->height - 1 - (a.top - y) : a.top - y;
+    // The end of each run: one past its last pixel, or (backward) one before it.
+    const uint32_t to_first = bitmaps::offset_of(*destination, a.left, a.top) + count;
+    const uint32_t from_first = HFlip ? bitmaps::offset_of(*sprite, first_column, first_row) - count
+                                      : bitmaps::offset_of(*sprite, first_column, first_row) + count;
+    const uint32_t to_step = uint32_t(destination->width);
+    const uint32_t from_step = VFlip ? 0u - uint32_t(sprite->width) : uint32_t(sprite->width);
     bitmaps::with_pixels(sprite, [&](const auto& from) {
         bitmaps::with_pixels(destination, [&](const auto& to) {
-            for (int64_t row = a.top; row <= a.bottom; ++row) {
-                const int64_t source_row = VFlip ? sprite->height - 1 - (row - y) : row - y;
-                sprite_row<HFlip>(to, bitmaps::offset_of(*destination, a.left, row), from,
-                                  bitmaps::offset_of(*sprite, first_column, source_row), count);
-            }
+            uint32_t to_end = to_first, from_end = from_first;
+            for (uint32_t row = 0; row < rows; ++row, to_end += to_step, from_end += from_step)
+                sprite_row<HFlip>(to, to_end, from, from_end, count);
         });
     });
 }
@@ -68,12 +89,15 @@ void blit(const bitmap* source, bitmap* destination, int sx, int sy, int dx, int
                                         bitmaps::offset_of(*source, 0, from.top), columns * uint32_t(rows));
                 return;
             }
+            // Offsets a row apart, stepped in 32 bits: every one lies inside its bitmap.
             const bool bottom_up = one_bitmap && to_cut.top > from.top;
-            for (int64_t i = 0; i < rows; ++i) {
-                const int64_t row = bottom_up ? rows - 1 - i : i;
-                bitmap_access::move_run(d, bitmaps::offset_of(*destination, to_cut.left, to_cut.top + row), s,
-                                        bitmaps::offset_of(*source, from.left, from.top + row), columns);
-            }
+            const uint32_t last = uint32_t(rows - 1);
+            uint32_t to_offset = bitmaps::offset_of(*destination, to_cut.left, to_cut.top + (bottom_up ? last : 0));
+            uint32_t from_offset = bitmaps::offset_of(*source, from.left, from.top + (bottom_up ? last : 0));
+            const uint32_t to_step = bottom_up ? 0u - uint32_t(destination->width) : uint32_t(destination->width);
+            const uint32_t from_step = bottom_up ? 0u - uint32_t(source->width) : uint32_t(source->width);
+            for (uint32_t row = 0; row <= last; ++row, to_offset += to_step, from_offset += from_step)
+                bitmap_access::move_run(d, to_offset, s, from_offset, columns);
         });
     });
 }
