@@ -1,6 +1,7 @@
 if(GFX13_PLATFORM STREQUAL "dos")
   include(${CMAKE_CURRENT_LIST_DIR}/gfx13_dpmi_host.cmake)
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/gfx13_c_library.cmake)
 
 # Global, since a client calls gfx13_dos_program() from its own directories.
 # A build without a build type still gets the library's optimisation, on the
@@ -20,7 +21,8 @@ set_property(GLOBAL PROPERTY GFX13_DOS_LANGUAGE_RULES -fno-exceptions -fno-rtti)
 #
 # On the host the executable stays a host program, compiled under the DOS
 # program's language rules (no exceptions, no RTTI), so that what would not
-# build for DOS does not build here either. On both, a file name DOS cannot
+# build for DOS does not build here either, with its C library calls routed to
+# gfx13's over the emulated DOS (gfx13_c_library()). On both, a file name DOS cannot
 # hold (8.3: up to eight characters, a dot, up to three) stops the configure,
 # and without a build type the program gets the library's optimisation.
 function(gfx13_dos_file_name_check executable name)
@@ -59,6 +61,7 @@ function(gfx13_dos_program executable)
   if(GFX13_PLATFORM STREQUAL "host")
     get_property(language_rules GLOBAL PROPERTY GFX13_DOS_LANGUAGE_RULES)
     target_compile_options(${executable} PRIVATE ${language_rules})
+    gfx13_c_library(${executable})
     return()
   endif()
   get_target_property(startup gfx13_${arg_TARGET} GFX13_DOS_STARTUP)

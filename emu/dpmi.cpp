@@ -34,7 +34,9 @@ void Dpmi::int_31(Registers& r) {
     case DPMI_SIMULATE_REAL_MODE_INTERRUPT:
         // Issued as a plain interrupt it carries no structure to reflect.
         return fail(r, DPMI_ERROR_INVALID_VALUE);
-    default: return fail(r, DPMI_ERROR_UNSUPPORTED_FUNCTION);
+    default:
+        not_served(INT_DPMI, "AX", r.ax());
+        return fail(r, DPMI_ERROR_UNSUPPORTED_FUNCTION);
     }
 }
 

@@ -10,13 +10,14 @@
 
 #include "emu/descriptors.h"
 #include "emu/registers.h"
+#include "emu/unserved.h"
 #include "emu/vector_table.h"
 #include "pc/constants.h"
 #include "pc/dpmi_host.h"
 
 namespace emu {
 
-class Dpmi {
+class Dpmi : public TellsUnserved {
 public:
     // The program's own code and data selectors. Only 0006h answers for them:
     // with the base a DOS host gives a program loaded right above DOS, since

@@ -100,7 +100,8 @@ void KeyboardBios::int_16(Registers& r) {
         // AL = 0 stored, 1 the buffer was full.
         r.set_al(store(r.cx()) ? 0 : 1);
         break;
-    default: break;
+    // As the BIOS leaves a function it does not have: registers as they were.
+    default: not_served(INT_KEYBOARD, "AH", r.ah()); break;
     }
 }
 

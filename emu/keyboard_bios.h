@@ -20,12 +20,13 @@
 #include "emu/observer.h"
 #include "emu/pc_keys.h"
 #include "emu/registers.h"
+#include "emu/unserved.h"
 #include "emu/vector_table.h"
 #include "pc/constants.h"
 
 namespace emu {
 
-class KeyboardBios {
+class KeyboardBios : public TellsUnserved {
 public:
     static constexpr uint16_t kDataSegment = BIOS_DATA_SEGMENT;
     static constexpr uint16_t kShiftFlags = BDA_SHIFT_FLAGS, kShiftFlags2 = BDA_SHIFT_FLAGS + 1;

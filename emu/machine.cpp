@@ -6,6 +6,7 @@ namespace emu {
 
 Machine::Machine() {
     console.draw_through(&video);
+    plug(unserved);
     plug(clock);
     plug(cmos);
     plug(dac);
@@ -52,8 +53,20 @@ void Machine::interrupt(uint8_t number, Registers& r) {
             observer_->leaving_mode13h(VideoBios::mode_asked(r));
     }
     const Registers in = r;
-    if (const VectorTable::Service* service = vectors.service(number)) (*service)(r);
+    if (const VectorTable::Service* service = vectors.service(number))
+        (*service)(r);
+    else if (program_service_missing(number))
+        unserved.report(number, "AH", r.ah());
     trace.interrupt(number, in, r);
+}
+
+// A program's call of an interrupt that no service of this PC takes and that
+// still leads to the BIOS's dummy IRET: on a PC some BIOS or driver would
+// answer it. The hardware interrupts' vectors are not a program's calls.
+bool Machine::program_service_missing(uint8_t number) const {
+    const bool hardware = (number >= MASTER_IRQ_VECTOR && number < MASTER_IRQ_VECTOR + 8) ||
+                          (number >= SLAVE_IRQ_VECTOR && number < SLAVE_IRQ_VECTOR + 8);
+    return !hardware && !vectors.has_service_for(number) && vectors.vector(number) == VectorTable::kIretEntry;
 }
 
 Registers Machine::simulate_real_mode_interrupt(const Registers& call, Registers& structure) {

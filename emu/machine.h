@@ -21,6 +21,7 @@
 #include "emu/port_bus.h"
 #include "emu/registers.h"
 #include "emu/trace.h"
+#include "emu/unserved.h"
 #include "emu/vector_table.h"
 #include "emu/vga_dac.h"
 #include "emu/vga_input_status.h"
@@ -66,6 +67,7 @@ public:
     Observer* observer() const { return observer_; }
 
     Trace trace;
+    Unserved unserved;
     Memory memory{trace};
     VectorTable vectors{memory};
     Clock clock;
@@ -75,7 +77,7 @@ public:
     PortBus ports{trace};
     Console console{trace};
     VideoBios video{memory, console, dac};
-    Dos dos{clock, memory};
+    Dos dos{clock, memory, console};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
     MouseDriver mouse{vectors};
@@ -94,8 +96,11 @@ private:
     void plug(Device& device) {
         if constexpr (requires { device.claim_ports(ports); }) device.claim_ports(ports);
         if constexpr (requires { device.claim_vector(vectors); }) device.claim_vector(vectors);
+        if constexpr (requires { device.tell_unserved_to(unserved); }) device.tell_unserved_to(unserved);
         if constexpr (requires { device.reset(); }) resets_.push_back([&device] { device.reset(); });
     }
+
+    bool program_service_missing(uint8_t number) const;
 
     std::vector<std::function<void()>> resets_;
     Observer* observer_ = nullptr;

@@ -74,7 +74,8 @@ void MouseDriver::int_33(Registers& r) {
         r.set_cx(x_);
         r.set_dx(y_);
         break;
-    default: break;
+    // As the driver leaves a function it does not have: registers as they were.
+    default: not_served(INT_MOUSE, "AX", r.ax()); break;
     }
 }
 

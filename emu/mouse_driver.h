@@ -7,12 +7,13 @@
 #include <cstdint>
 
 #include "emu/registers.h"
+#include "emu/unserved.h"
 #include "emu/vector_table.h"
 #include "pc/constants.h"
 
 namespace emu {
 
-class MouseDriver {
+class MouseDriver : public TellsUnserved {
 public:
     static constexpr uint16_t kButtonCount = 3;
     static constexpr uint16_t kMaxX = 639;

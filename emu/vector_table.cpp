@@ -40,6 +40,12 @@ const VectorTable::Service* VectorTable::service(uint8_t number) const {
     return nullptr;
 }
 
+bool VectorTable::has_service_for(uint8_t number) const {
+    for (const Installed& s : installed_)
+        if (s.number == number) return true;
+    return false;
+}
+
 FarPointer VectorTable::vector(uint8_t number) const {
     const uint8_t* bytes = memory_.bytes() + 4u * number;
     return {uint16_t(bytes[2] | bytes[3] << 8), uint16_t(bytes[0] | bytes[1] << 8)};

@@ -53,6 +53,8 @@ public:
     // The service that interrupt `number` reaches now, or nullptr where its
     // vector leads to no service's entry.
     const Service* service(uint8_t number) const;
+    // Whether this PC has a service of its own for interrupt `number`.
+    bool has_service_for(uint8_t number) const;
 
 private:
     struct Installed {

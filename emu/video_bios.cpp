@@ -42,6 +42,11 @@ void VideoBios::int_10(Registers& r) {
     if (sets_mode(r)) return set_mode(r);
     if (r.ax() == VIDEO_FONT_INFORMATION) return font_information(r);
     if (r.ah() == VIDEO_TELETYPE) return teletype(r.al(), r.bl());
+    // As the BIOS leaves a function it does not have: registers as they were.
+    if (r.ah() == (VIDEO_FONT_INFORMATION >> 8))
+        not_served(INT_VIDEO_BIOS, "AX", r.ax());
+    else
+        not_served(INT_VIDEO_BIOS, "AH", r.ah());
 }
 
 void VideoBios::set_mode(Registers& r) {

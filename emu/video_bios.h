@@ -19,13 +19,14 @@
 #include "emu/console.h"
 #include "emu/memory.h"
 #include "emu/registers.h"
+#include "emu/unserved.h"
 #include "emu/vga_dac.h"
 #include "emu/vector_table.h"
 #include "pc/constants.h"
 
 namespace emu {
 
-class VideoBios {
+class VideoBios : public TellsUnserved {
 public:
     static constexpr uint8_t kMode13h = 0x13;
     static constexpr uint8_t kTextMode = 0x03;

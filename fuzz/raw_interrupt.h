@@ -14,6 +14,14 @@
 
 namespace fuzz {
 
+// DOS's file services reach the host's disk and standard input (a read of
+// handle 0 waits for it): their own tests cover them, and a raw call of one
+// is made a call of the date instead.
+inline uint32_t without_file_service(uint8_t number, uint32_t eax) {
+    if (number == INT_DOS && emu::DosFiles::serves(uint8_t(eax >> 8))) return (eax & 0xFFFF00FFu) | DOS_GET_DATE << 8;
+    return eax;
+}
+
 // The registers an interrupt is handed, as far as a service reads them.
 struct RawCall {
     uint8_t number;
@@ -48,7 +56,7 @@ inline RawCall raw_interrupt(uint8_t number, FuzzedDataProvider& in) {
     regs.ebx = in.ConsumeIntegral<uint32_t>();
     regs.edx = in.ConsumeIntegral<uint32_t>();
     regs.ecx = in.ConsumeIntegral<uint32_t>();
-    regs.eax = in.ConsumeIntegral<uint32_t>();
+    regs.eax = without_file_service(number, in.ConsumeIntegral<uint32_t>());
     regs.flags = in.ConsumeIntegral<uint16_t>();
     regs.es = in.ConsumeIntegral<uint16_t>();
     regs.ds = in.ConsumeIntegral<uint16_t>();
@@ -58,7 +66,7 @@ inline RawCall raw_interrupt(uint8_t number, FuzzedDataProvider& in) {
 }
 #elif GFX13_SPLIT_FAR_ADDRESS
 inline RawCall raw_interrupt(uint8_t number, FuzzedDataProvider& in) {
-    intr_block.ax = in.ConsumeIntegral<uint16_t>();
+    intr_block.ax = uint16_t(without_file_service(number, in.ConsumeIntegral<uint16_t>()));
     intr_block.bx = in.ConsumeIntegral<uint16_t>();
     intr_block.cx = in.ConsumeIntegral<uint16_t>();
     intr_block.dx = in.ConsumeIntegral<uint16_t>();
@@ -71,7 +79,7 @@ inline RawCall raw_interrupt(uint8_t number, FuzzedDataProvider& in) {
 #else
 inline RawCall raw_interrupt(uint8_t number, FuzzedDataProvider& in) {
     int86_regs regs{};
-    regs.ax = in.ConsumeIntegral<uint16_t>();
+    regs.ax = uint16_t(without_file_service(number, in.ConsumeIntegral<uint16_t>()));
     regs.bx = in.ConsumeIntegral<uint16_t>();
     regs.cx = in.ConsumeIntegral<uint16_t>();
     regs.dx = in.ConsumeIntegral<uint16_t>();

@@ -55,6 +55,60 @@
 #define DOS_ERROR_INSUFFICIENT_MEMORY 8
 #define DOS_ERROR_INVALID_BLOCK 9
 #define PARAGRAPH_BYTES 16
+/* DOS's file services (AH). Names are ASCIZ at DS:DX (56h: the new name at
+ * ES:DI); a handle is in BX. On error the carry flag is set and AX holds one
+ * of the DOS_ERROR codes. 3Dh takes the access mode in AL, 42h the origin in
+ * AL and the distance in CX:DX, 43h and 57h get (AL 0) or set (AL 1). */
+#define DOS_SET_DRIVE 0x0E
+#define DOS_SET_DTA 0x1A
+#define DOS_GET_DRIVE 0x19
+#define DOS_GET_DTA 0x2F
+#define DOS_GET_VERSION 0x30
+#define DOS_FREE_SPACE 0x36
+#define DOS_MAKE_DIRECTORY 0x39
+#define DOS_REMOVE_DIRECTORY 0x3A
+#define DOS_CHANGE_DIRECTORY 0x3B
+#define DOS_OPEN_FILE 0x3D
+#define DOS_DELETE_FILE 0x41
+#define DOS_SEEK 0x42
+#define DOS_ATTRIBUTES 0x43
+#define DOS_IOCTL 0x44
+#define DOS_DUPLICATE_HANDLE 0x45
+#define DOS_FORCE_DUPLICATE 0x46
+#define DOS_GET_DIRECTORY 0x47
+#define DOS_FIND_FIRST 0x4E
+#define DOS_FIND_NEXT 0x4F
+#define DOS_RENAME_FILE 0x56
+#define DOS_FILE_TIME 0x57
+#define DOS_PRINT_CHARACTER 0x02
+#define DOS_ACCESS_READ 0
+#define DOS_ACCESS_WRITE 1
+#define DOS_ACCESS_READ_WRITE 2
+#define DOS_SEEK_SET 0
+#define DOS_SEEK_CURRENT 1
+#define DOS_SEEK_END 2
+#define DOS_IOCTL_DEVICE_INFORMATION 0x00
+#define DOS_DEVICE_INFO_IS_DEVICE 0x0080
+#define DOS_ATTRIBUTE_READ_ONLY 0x01
+#define DOS_ATTRIBUTE_HIDDEN 0x02
+#define DOS_ATTRIBUTE_SYSTEM 0x04
+#define DOS_ATTRIBUTE_VOLUME 0x08
+#define DOS_ATTRIBUTE_DIRECTORY 0x10
+#define DOS_ATTRIBUTE_ARCHIVE 0x20
+#define DOS_STANDARD_HANDLES 5 /* 0 input, 1 output, 2 error, 3 AUX, 4 PRN */
+#define DOS_HANDLES 20         /* a program's handle table */
+#define DOS_DRIVE_C 3          /* drive numbers: 0 the current one, 1 A:, 2 B:, 3 C: */
+#define DOS_ERROR_INVALID_FUNCTION 1
+#define DOS_ERROR_FILE_NOT_FOUND 2
+#define DOS_ERROR_PATH_NOT_FOUND 3
+#define DOS_ERROR_TOO_MANY_OPEN_FILES 4
+#define DOS_ERROR_ACCESS_DENIED 5
+#define DOS_ERROR_INVALID_HANDLE 6
+#define DOS_ERROR_INVALID_ACCESS 0x0C
+#define DOS_ERROR_INVALID_DRIVE 0x0F
+#define DOS_ERROR_CURRENT_DIRECTORY 0x10
+#define DOS_ERROR_NOT_SAME_DEVICE 0x11
+#define DOS_ERROR_NO_MORE_FILES 0x12
 
 /* The program segment prefix that DOS builds in front of a program. */
 #define PSP_MEMORY_TOP 0x02 /* the segment just past the program's memory block */

@@ -20,14 +20,11 @@ struct emulated_host {
 
     static emu::Machine& m() { return emu::machine(); }
 
+    // Through the pm32 client's call, as the DOS build's table goes.
     dpmi_table::result call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
-        emu::Registers r;
-        r.set_ax(ax);
-        r.set_bx(bx);
-        r.set_cx(cx);
-        r.set_dx(dx);
-        m().interrupt(INT_DPMI, r);
-        return {r.carry(), r.ax(), r.cx(), r.dx()};
+        dpmi_regs r{ax, bx, cx, dx, 0, 0, 0};
+        dpmi_call(&r);
+        return {r.carry != 0, uint16_t(r.eax), uint16_t(r.ecx), uint16_t(r.edx)};
     }
     dpmi_table::result simulate(uint8_t vector, uint16_t stack_words) {
         emu::Registers call, structure;

@@ -40,8 +40,21 @@ void program_path(uint16_t psp, char* path, unsigned capacity) {
     environment_program_path([=](uint32_t at) { return Mode::read_byte(environment, uint16_t(at)); }, path, capacity);
 }
 
+// The end, from main's return or exit(): the exit handlers, the static
+// objects' destructors, the C library's streams written out, the mode's
+// release and the status to DOS.
+template <class Mode>
+[[noreturn]] void program_end(int status) {
+    dos_run_exit_handlers();
+    for (static_function* d = __fini_array_end; d != __fini_array_start;) (*--d)();
+    dos_flush_streams();
+    Mode::release();
+    dos_exit(status);
+}
+
 template <class Mode>
 [[noreturn]] void program_run() {
+    dos_set_program_end(program_end<Mode>);
     for (static_function* c = __init_array_start; c != __init_array_end; ++c) (*c)();
 
     static char path[80];
@@ -60,11 +73,7 @@ template <class Mode>
     argv[0] = path;
     const int argc = split_command_tail(tail, length, words, argv, 1, kMostArguments);
 
-    const int status = main(argc, argv);
-    dos_run_exit_handlers();
-    for (static_function* d = __fini_array_end; d != __fini_array_start;) (*--d)();
-    Mode::release();
-    dos_exit(status);
+    program_end<Mode>(main(argc, argv));
 }
 
 }  // namespace platform

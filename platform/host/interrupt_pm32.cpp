@@ -5,6 +5,26 @@
 #include "platform/registers.h"
 #include "platform/targets/pm32.h"
 
+// The emulated host takes the registers as the DOS host does. Its 0300h
+// refuses (8021h): a plain call carries no structure it could reach here.
+extern "C" void dpmi_call(struct dpmi_regs* regs) {
+    emu::Registers r;
+    r.eax = regs->eax;
+    r.ebx = regs->ebx;
+    r.ecx = regs->ecx;
+    r.edx = regs->edx;
+    r.esi = regs->esi;
+    r.edi = regs->edi;
+    platform::program_machine().interrupt(INT_DPMI, r);
+    regs->eax = r.eax;
+    regs->ebx = r.ebx;
+    regs->ecx = r.ecx;
+    regs->edx = r.edx;
+    regs->esi = r.esi;
+    regs->edi = r.edi;
+    regs->carry = r.carry() ? 1 : 0;
+}
+
 extern "C" void dpmi_simulate_interrupt(uint8_t number, struct rm_call_regs* regs) {
     emu::Registers r;
     platform::copy_service_registers(r, *regs);

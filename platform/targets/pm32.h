@@ -18,6 +18,18 @@ extern uint16_t linear_selector;
 /* DPMI 0300h: simulate real-mode interrupt `number` with `regs`, no stack words. */
 void dpmi_simulate_interrupt(uint8_t number, struct rm_call_regs* regs);
 
+/* A DPMI service (int 31h) in protected mode: the registers as the function
+ * takes them (AX the function), and back as the host leaves them, with its
+ * carry flag (0 or 1; on failure AX holds the DPMI error code). On DOS this
+ * is the int 31h instruction; on the host it reaches the emulated DPMI host,
+ * where the raw instruction would not. 0300h goes through
+ * dpmi_simulate_interrupt, which hands its structure on both. */
+struct dpmi_regs {
+    uint32_t eax, ebx, ecx, edx, esi, edi;
+    uint16_t carry;
+};
+void dpmi_call(struct dpmi_regs* regs);
+
 #ifdef __cplusplus
 }
 

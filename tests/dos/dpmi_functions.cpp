@@ -102,9 +102,11 @@ void real_mode_calls() {
 
 // The DOS host as the table reaches it.
 struct dos_host {
+    // Through the pm32 client's call, as the host build's table goes.
     dpmi_table::result call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t dx) {
-        const dpmi::result r = dpmi::call(ax, bx, cx, dx);
-        return {r.failed, r.ax, r.cx, r.dx};
+        dpmi_regs r{ax, bx, cx, dx, 0, 0, 0};
+        dpmi_call(&r);
+        return {r.carry != 0, uint16_t(r.eax), uint16_t(r.ecx), uint16_t(r.edx)};
     }
     dpmi_table::result simulate(uint8_t vector, uint16_t stack_words) {
         rm_call_regs regs{};

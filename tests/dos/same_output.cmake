@@ -3,7 +3,9 @@
 #   cmake -DRUNNER=<run-in-dosbox> -DHOST_PROGRAM=<host program> -DDOS_PROGRAM=<FILE.COM> -DWORK=<dir> -P same_output.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${HOST_PROGRAM} RESULT_VARIABLE host_status OUTPUT_FILE ${WORK}/host.txt ERROR_VARIABLE host_err)
+# The host program's drive C: is a folder of its own, as the DOS program's is.
+file(MAKE_DIRECTORY ${WORK}/c)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env GFX13_DRIVE_C=${WORK}/c ${HOST_PROGRAM} RESULT_VARIABLE host_status OUTPUT_FILE ${WORK}/host.txt ERROR_VARIABLE host_err)
 if(NOT host_status EQUAL 0)
   message(FATAL_ERROR "the host program exited with ${host_status}\n${host_err}")
 endif()
@@ -15,7 +17,11 @@ endif()
 file(READ ${WORK}/dos_crlf.txt dos_text)
 string(REPLACE "\r\n" "\n" dos_text "${dos_text}")
 file(WRITE ${WORK}/dos.txt "${dos_text}")
+# The host's emulated console passes on the CR LF a DOS program's line ends
+# are made of; read as LF too.
 file(READ ${WORK}/host.txt host_text)
+string(REPLACE "\r\n" "\n" host_text "${host_text}")
+file(WRITE ${WORK}/host.txt "${host_text}")
 string(LENGTH "${host_text}" host_length)
 if(host_length EQUAL 0)
   message(FATAL_ERROR "the host program printed nothing")

@@ -3,6 +3,18 @@
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/targets/pm32.h"
 
+// ES = DS here, as GCC keeps it, so a function taking ES:EDI reaches the
+// program's data.
+extern "C" void dpmi_call(struct dpmi_regs* regs) {
+    bool carry;
+    asm volatile("int $0x31"
+                 : "+a"(regs->eax), "+b"(regs->ebx), "+c"(regs->ecx), "+d"(regs->edx), "+S"(regs->esi),
+                   "+D"(regs->edi), "=@ccc"(carry)
+                 :
+                 : "memory");
+    regs->carry = carry ? 1 : 0;
+}
+
 extern "C" void dpmi_simulate_interrupt(uint8_t number, struct rm_call_regs* regs) {
     dpmi::simulate_interrupt(number, regs);
 }
