@@ -28,6 +28,7 @@ function(gfx13_add_target key)
   list(TRANSFORM GFX13_COMMON_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
   list(APPEND sources ${access_sources})
   list(TRANSFORM GFX13_BITMAP_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE bitmap_sources)
+  list(TRANSFORM GFX13_IMAGE_FILE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE image_file_sources)
 
   if(GFX13_PLATFORM STREQUAL "host")
     # The host plumbing that reaches the emulated PC is no part of the DOS
@@ -45,7 +46,14 @@ function(gfx13_add_target key)
 
     # The compiled library, and gfx13::<key>, which links it whole so that the
     # start-up code comes along without a call from the client.
+    # The image files call <stdio.h> as a client does: pointed at gfx13's C library.
+    add_library(gfx13_${key}_image_files OBJECT ${image_file_sources})
+    target_compile_definitions(gfx13_${key}_image_files PRIVATE ${definitions})
+    target_compile_options(gfx13_${key}_image_files PRIVATE ${arg_LIBRARY_FLAGS} ${default_optimisation})
+    target_include_directories(gfx13_${key}_image_files PRIVATE ${PROJECT_SOURCE_DIR})
+    gfx13_c_library(gfx13_${key}_image_files)
     add_library(gfx13_${key}_archive STATIC ${sources} ${bitmap_sources} ${platform_sources} $<TARGET_OBJECTS:gfx13_${key}_host>
+                $<TARGET_OBJECTS:gfx13_${key}_image_files>
                 $<TARGET_OBJECTS:gfx13_display_attach> $<TARGET_OBJECTS:gfx13_emu_objects>)
     target_compile_definitions(gfx13_${key}_archive PUBLIC ${definitions})
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS} ${GFX13_HOST_CODE_ALIGNMENT}
@@ -66,7 +74,7 @@ function(gfx13_add_target key)
     list(TRANSFORM platform_sources PREPEND ${PROJECT_SOURCE_DIR}/)
     add_library(gfx13_${key}_archive STATIC ${sources})
     add_library(gfx13_${key}_platform STATIC ${platform_sources})
-    add_library(gfx13_${key}_bitmaps STATIC ${bitmap_sources})
+    add_library(gfx13_${key}_bitmaps STATIC ${bitmap_sources} ${image_file_sources})
     foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps)
       target_compile_definitions(${archive} PUBLIC ${definitions})
       target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
