@@ -1,4 +1,4 @@
-// The codecs over bytes in memory, and what their errors mean.
+// The codecs over bytes in memory.
 #include "gfx13/image.h"
 #include "gfx13/image/bmp.h"
 #include "gfx13/image/pcx.h"
@@ -28,23 +28,6 @@ uint32_t encode(const bitmap* b, uint8_t* out, uint32_t capacity, image_error* e
 }  // namespace
 
 extern "C" {
-
-const char* image_error_text(image_error error) {
-    switch (error) {
-    case IMAGE_OK: return "no error";
-    case IMAGE_TRUNCATED: return "the file is cut short";
-    case IMAGE_NOT_THIS_FORMAT: return "not a file of this format";
-    case IMAGE_UNSUPPORTED: return "not an 8-bit image of a kind this reads";
-    case IMAGE_TOO_LARGE: return "the image is too large for this target";
-    case IMAGE_BAD_SIZE: return "the image has no pixels";
-    case IMAGE_BAD_RUN: return "a run of pixels overflows its row";
-    case IMAGE_NO_PALETTE: return "the file has no 256-colour palette";
-    case IMAGE_NO_MEMORY: return "no memory for the image";
-    case IMAGE_NO_ROOM: return "no room for the encoded image";
-    case IMAGE_FILE_ERROR: return "the file could not be opened, read or written";
-    }
-    return "unknown error";
-}
 
 bitmap* decode_pcx(const uint8_t* bytes, uint32_t size, image_palette palette, image_error* error) {
     image_error e = IMAGE_TRUNCATED;
