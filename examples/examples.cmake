@@ -8,6 +8,8 @@ set(GFX13_EXAMPLES
   palette_cycle pm32    PALCYCLE.COM
   mouse_paint   small   PAINT.COM
   plasma        pm32    PLASMA.COM
+  sprites       pm32    SPRITES.COM
+  viewer        int     VIEWER.COM
 )
 
 # gfx13_example_target(<out> <example>): the target key of an example.
