@@ -36,10 +36,14 @@ void steps_within(const axis& major, int64_t low, int64_t high, int64_t& first, 
 // 2d(k + 1) - 2D(m + 1) >= 0, m the moves made so far: after k steps it has
 // moved floor(k * d / D) times. So the walk can start at the first step inside
 // the clip rectangle with its quotient and remainder, and stop at the last.
-template <bool YMajor, class Surface>
-void walk(const Surface& s, const bitmap& b, const area& clip, const axis& major, const axis& minor, uint8_t colour) {
+// Which axis is the major one is asked per pixel, not made two copies of the
+// loop: on the real-mode targets, whose programs share one 64 KB segment,
+// the code it saves is worth more than the instruction.
+template <class Surface>
+void walk(const Surface& s, const bitmap& b, const area& clip, const axis& major, const axis& minor, bool y_major,
+          uint8_t colour) {
     int64_t first, last;
-    if (YMajor)
+    if (y_major)
         steps_within(major, clip.top, clip.bottom, first, last);
     else
         steps_within(major, clip.left, clip.right, first, last);
@@ -53,7 +57,7 @@ void walk(const Surface& s, const bitmap& b, const area& clip, const axis& major
     }
     for (int64_t k = first; k <= last; ++k) {
         const int64_t along = major.start + major.step * k, across = minor.start + minor.step * int64_t(moves);
-        bitmaps::plot(s, b, clip, YMajor ? across : along, YMajor ? along : across, colour);
+        bitmaps::plot(s, b, clip, y_major ? across : along, y_major ? along : across, colour);
         remainder += d;
         if (remainder >= big_d && big_d != 0) {
             remainder -= big_d;
@@ -99,9 +103,9 @@ void outline(const Surface& s, const bitmap& b, const area& clip, int64_t x0, in
 // The pixels of the bounding square, cut to the clip rectangle, whose squared
 // distance from the centre is on the chosen side of r^2 (unsigned 64 bits
 // hold every square of an int's distances).
-template <bool Outside, class Surface>
+template <class Surface>
 void fill_by_distance(const Surface& s, const bitmap& b, const area& clip, int64_t x0, int64_t y0, int64_t r,
-                      uint8_t colour) {
+                      bool outside, uint8_t colour) {
     const area a = bitmaps::intersection(square_about(x0, y0, r), clip);
     if (a.empty()) return;
     const uint64_t radius_squared = uint64_t(r) * uint64_t(r);
@@ -109,7 +113,7 @@ void fill_by_distance(const Surface& s, const bitmap& b, const area& clip, int64
         const uint64_t vertical = uint64_t((y0 - y) * (y0 - y));
         for (int64_t x = a.left; x <= a.right; ++x) {
             const uint64_t distance = uint64_t((x0 - x) * (x0 - x)) + vertical;
-            if (Outside ? distance >= radius_squared : distance <= radius_squared)
+            if (outside ? distance >= radius_squared : distance <= radius_squared)
                 s.store(bitmaps::offset_of(b, x, y), colour);
         }
     }
@@ -130,10 +134,7 @@ void bitmap_draw_line(bitmap* b, int x1, int y1, int x2, int y2, uint8_t colour)
     }
     bitmaps::with_pixels(b, [&](const auto& s) {
         const area clip = bitmaps::clip_of(*b);
-        if (y_major)
-            walk<true>(s, *b, clip, major, minor, colour);
-        else
-            walk<false>(s, *b, clip, major, minor, colour);
+        walk(s, *b, clip, major, minor, y_major, colour);
     });
 }
 
@@ -172,11 +173,11 @@ void bitmap_draw_circle(bitmap* b, int x0, int y0, int r, uint8_t colour) {
 
 void bitmap_fill_circle(bitmap* b, int x0, int y0, int r, uint8_t colour) {
     if (r < 0) return;
-    bitmaps::with_pixels(b, [&](const auto& s) { fill_by_distance<false>(s, *b, bitmaps::clip_of(*b), x0, y0, r, colour); });
+    bitmaps::with_pixels(b, [&](const auto& s) { fill_by_distance(s, *b, bitmaps::clip_of(*b), x0, y0, r, false, colour); });
 }
 
 void bitmap_fill_circle_outside(bitmap* b, int x0, int y0, int r, uint8_t colour) {
     if (r < 0) return;
-    bitmaps::with_pixels(b, [&](const auto& s) { fill_by_distance<true>(s, *b, bitmaps::clip_of(*b), x0, y0, r, colour); });
+    bitmaps::with_pixels(b, [&](const auto& s) { fill_by_distance(s, *b, bitmaps::clip_of(*b), x0, y0, r, true, colour); });
 }
 }
