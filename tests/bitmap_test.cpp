@@ -286,6 +286,37 @@ TEST_F(BitmapTest, TheScreenBitmapStoresWhatTheFrameCallsStore) {
     }
 }
 
+// Traced, every access takes the checked path (on pm32 the checked batch,
+// byte by byte on the real-mode targets): the same frame, and the runs of a
+// back buffer's blit, a clear and an overlapping move stored where they go.
+TEST_F(BitmapTest, TracedTheScreenBitmapStoresTheSameFrame) {
+    const auto scene = [](bitmap* back) {
+        bitmap* s = screen_bitmap();
+        bitmap_clear(back, 3);
+        for (const Shape& shape : kFrameShapes) draw(back, shape, kInk);
+        blit(back, s, 0, 0, 0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
+        bitmap_set_clip(s, 7, 9, 300, 190);
+        bitmap_clear(s, 77);
+        blit(back, s, 10, 10, 40, 30, 200, 100);
+        blit(s, s, 40, 30, 43, 31, 200, 100);
+        blit(s, s, 40, 30, 38, 28, 200, 100);
+        for (const Shape& shape : kShapes) draw(s, shape, uint8_t(kInk + 1));
+        bitmap_set_clip(s, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
+    };
+    bitmap* back = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+    ASSERT_NE(back, nullptr);
+    clear_screen(0);
+    scene(back);
+    const std::vector<uint8_t> untraced = frame_copy();
+    clear_screen(0);
+    m().set_tracing(true);
+    scene(back);
+    m().set_tracing(false);
+    EXPECT_EQ(frame_copy(), untraced);
+    EXPECT_FALSE(window_stores().empty()) << "traced stores reach the frame";
+    destroy_bitmap(back);
+}
+
 TEST_F(BitmapTest, TextIsTheFramesTextCutByTheClipRectangle) {
     const std::string text = "Ab\x82~ gW";
     clear_screen(0);
