@@ -196,6 +196,29 @@ TEST_F(BitmapTest, TheClipRectangleIsCutToTheBitmap) {
     destroy_bitmap(b);
 }
 
+// A clip rectangle written into the structure by hand, past the bitmap's
+// edges, still stores nothing outside the pixels.
+TEST_F(BitmapTest, AClipRectangleSetByHandIsCutToTheBitmap) {
+    bitmap* b = create_bitmap(12, 8);
+    ASSERT_NE(b, nullptr);
+    bitmap* guard = create_bitmap(12, 8);  // allocated after it, so that a stray store could land here
+    ASSERT_NE(guard, nullptr);
+    bitmap_clear(guard, 0x99);
+    b->clip_left = -100;
+    b->clip_top = -100;
+    b->clip_right = 100;
+    b->clip_bottom = 100;
+    bitmap_clear(b, 5);
+    bitmap_fill_rect(b, -50, -50, 50, 50, 6);
+    bitmap_draw_line(b, -50, 3, 50, 3, 7);
+    model::Picture want(12, 8, 6);
+    for (int x = 0; x < 12; ++x) want.put(x, 3, 7);
+    expect_same(want, b, "the bitmap");
+    expect_same(model::Picture(12, 8, 0x99), guard, "the bitmap after it");
+    destroy_bitmap(guard);
+    destroy_bitmap(b);
+}
+
 TEST_F(BitmapTest, ClearFillsTheClipRectangleOnly) {
     bitmap* b = create_bitmap(30, 20);
     ASSERT_NE(b, nullptr);

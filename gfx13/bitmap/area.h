@@ -20,11 +20,17 @@ struct area {
 inline int64_t smaller(int64_t a, int64_t b) { return a < b ? a : b; }
 inline int64_t larger(int64_t a, int64_t b) { return a > b ? a : b; }
 
-inline area clip_of(const bitmap& b) { return {b.clip_left, b.clip_top, b.clip_right, b.clip_bottom}; }
 inline area whole_of(const bitmap& b) { return {0, 0, int64_t(b.width) - 1, int64_t(b.height) - 1}; }
 
 inline area intersection(const area& a, const area& b) {
     return {larger(a.left, b.left), larger(a.top, b.top), smaller(a.right, b.right), smaller(a.bottom, b.bottom)};
+}
+
+// The clip rectangle as the routines use it: cut to the bitmap again, so that
+// a rectangle written into the structure by hand never lets a store past the
+// pixels.
+inline area clip_of(const bitmap& b) {
+    return intersection({b.clip_left, b.clip_top, b.clip_right, b.clip_bottom}, whole_of(b));
 }
 
 // The rectangle between two corners given in any order.
