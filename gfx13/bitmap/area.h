@@ -28,10 +28,8 @@ inline area intersection(const area& a, const area& b) {
 
 // The clip rectangle as the routines use it: cut to the bitmap again, so that
 // a rectangle written into the structure by hand never lets a store past the
-// pixels.
-inline area clip_of(const bitmap& b) {
-    return intersection({b.clip_left, b.clip_top, b.clip_right, b.clip_bottom}, whole_of(b));
-}
+// pixels. Out of line (gfx13/bitmap/bitmap.cpp): one copy serves every call.
+area clip_of(const bitmap& b);
 
 // The rectangle between two corners given in any order.
 inline area between(int64_t x1, int64_t y1, int64_t x2, int64_t y2) {

@@ -14,6 +14,10 @@ bitmap screen = {SCREEN_WIDTH, SCREEN_HEIGHT, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEI
 
 }  // namespace
 
+bitmaps::area bitmaps::clip_of(const bitmap& b) {
+    return intersection({b.clip_left, b.clip_top, b.clip_right, b.clip_bottom}, whole_of(b));
+}
+
 extern "C" {
 
 bitmap* create_bitmap(int width, int height) {

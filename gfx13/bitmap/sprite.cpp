@@ -36,21 +36,22 @@ inline void sprite_row(const To& to, uint32_t to_end, const From& from, uint32_t
 }
 
 // Rows are walked with 32-bit offsets moved a row at a time: every offset
-// lies inside its bitmap.
-template <bool HFlip, bool VFlip>
-void draw_sprite_mirrored(bitmap* destination, const bitmap* sprite, int x, int y) {
+// lies inside its bitmap. Upside down is only the direction of that walk, so
+// it is a value; left to right turns the row's own loop round, a copy of it.
+template <bool HFlip>
+void draw_sprite_mirrored(bitmap* destination, const bitmap* sprite, int x, int y, bool v_flip) {
     if (destination == nullptr || sprite == nullptr) return;
     const area a = sprite_area(*destination, *sprite, x, y);
     if (a.empty()) return;
     const uint32_t count = uint32_t(a.right - a.left + 1), rows = uint32_t(a.bottom - a.top + 1);
     const int64_t first_column = HFlip ? sprite->width - 1 - (a.left - x) : a.left - x;
-    const int64_t first_row = VFlip ? sprite->height - 1 - (a.top - y) : a.top - y;
+    const int64_t first_row = v_flip ? sprite->height - 1 - (a.top - y) : a.top - y;
     // The end of each run: one past its last pixel, or (backward) one before it.
     const uint32_t to_first = bitmaps::offset_of(*destination, a.left, a.top) + count;
     const uint32_t from_first = HFlip ? bitmaps::offset_of(*sprite, first_column, first_row) - count
                                       : bitmaps::offset_of(*sprite, first_column, first_row) + count;
     const uint32_t to_step = uint32_t(destination->width);
-    const uint32_t from_step = VFlip ? 0u - uint32_t(sprite->width) : uint32_t(sprite->width);
+    const uint32_t from_step = v_flip ? 0u - uint32_t(sprite->width) : uint32_t(sprite->width);
     bitmaps::with_pixels(sprite, [&](const auto& from) {
         bitmaps::with_pixels(destination, [&](const auto& to) {
             uint32_t to_end = to_first, from_end = from_first;
@@ -65,14 +66,14 @@ void draw_sprite_mirrored(bitmap* destination, const bitmap* sprite, int x, int 
 extern "C" {
 
 void draw_sprite(bitmap* destination, const bitmap* sprite, int x, int y) {
-    draw_sprite_mirrored<false, false>(destination, sprite, x, y);
+    draw_sprite_mirrored<false>(destination, sprite, x, y, false);
 }
 
 void draw_sprite_h_flip(bitmap* destination, const bitmap* sprite, int x, int y) {
-    draw_sprite_mirrored<true, false>(destination, sprite, x, y);
+    draw_sprite_mirrored<true>(destination, sprite, x, y, false);
 }
 
 void draw_sprite_v_flip(bitmap* destination, const bitmap* sprite, int x, int y) {
-    draw_sprite_mirrored<false, true>(destination, sprite, x, y);
+    draw_sprite_mirrored<false>(destination, sprite, x, y, true);
 }
 }

@@ -21,9 +21,11 @@ constexpr uint8_t kEndOfRow = 0, kEndOfImage = 1, kDelta = 2;
 constexpr unsigned kChunk = 64;
 }  // namespace bmp
 
+// Every size fits 32 bits here: image_fits holds each side to 16384, and each
+// move is checked before the next.
 template <class Source>
-bitmap* decode_bmp_rle8(Source& in, bitmap* b, int64_t width, int64_t height, image_error& error) {
-    int64_t x = 0, row = 0;  // rows counted from the bottom, as the file stores them
+bitmap* decode_bmp_rle8(Source& in, bitmap* b, uint32_t width, uint32_t height, image_error& error) {
+    uint32_t x = 0, row = 0;  // rows counted from the bottom, as the file stores them
     uint8_t pair[2], chunk[256];  // a literal run of up to 255 and its pad byte
     for (;;) {
         if (!in.read(pair, 2)) return refuse(b, error, IMAGE_TRUNCATED);
@@ -31,7 +33,7 @@ bitmap* decode_bmp_rle8(Source& in, bitmap* b, int64_t width, int64_t height, im
         if (count > 0 || pair[1] >= 3) {
             const uint32_t n = count > 0 ? count : pair[1];
             if (row >= height || n > width - x) return refuse(b, error, IMAGE_BAD_RUN);
-            const uint32_t at = uint32_t((height - 1 - row) * width + x);
+            const uint32_t at = (height - 1 - row) * width + x;
             if (count > 0) {
                 fill_run(b, at, pair[1], n);
             } else {
@@ -92,18 +94,18 @@ bitmap* decode_bmp_from(Source& in, image_palette palette, image_error& error) {
     bitmap* b = new_image(width, height, error);
     if (b == nullptr) return nullptr;
 
+    const uint32_t columns = uint32_t(width), rows = uint32_t(height), row_size = uint32_t(row_bytes);
     if (compression == bmp::kRle8) {
-        fill_run(b, 0, 0, uint32_t(width * height));
-        if (decode_bmp_rle8(in, b, width, height, error) == nullptr) return nullptr;
+        fill_run(b, 0, 0, columns * rows);
+        if (decode_bmp_rle8(in, b, columns, rows, error) == nullptr) return nullptr;
     } else {
         uint8_t chunk[bmp::kChunk];
-        for (int64_t i = 0; i < height; ++i) {
-            const uint32_t row = uint32_t((top_down ? i : height - 1 - i) * width);
-            for (uint64_t done = 0; done < row_bytes; done += bmp::kChunk) {
-                const uint32_t count = uint32_t(row_bytes - done < bmp::kChunk ? row_bytes - done : bmp::kChunk);
+        for (uint32_t i = 0; i < rows; ++i) {
+            const uint32_t row = (top_down ? i : rows - 1 - i) * columns;
+            for (uint32_t done = 0; done < row_size; done += bmp::kChunk) {
+                const uint32_t count = row_size - done < bmp::kChunk ? row_size - done : bmp::kChunk;
                 if (!in.read(chunk, count)) return refuse(b, error, IMAGE_TRUNCATED);
-                if (done < uint64_t(width))
-                    store_run(b, row + uint32_t(done), chunk, uint32_t(width - done < count ? width - done : count));
+                if (done < columns) store_run(b, row + done, chunk, columns - done < count ? columns - done : count);
             }
         }
     }

@@ -49,9 +49,10 @@ bitmap* decode_pcx_from(Source& in, image_palette palette, image_error& error) {
     in.seek(pcx::kHeader);
     uint32_t position = pcx::kHeader;
     const auto next = [&](uint8_t& byte) { return position++ < data_end && in.read(&byte, 1); };
+    // From here on every size fits 32 bits: image_fits holds each side to 16384.
+    const uint32_t columns = uint32_t(width), rows = uint32_t(height);
     uint8_t chunk[pcx::kChunk];
-    for (int64_t y = 0; y < height; ++y) {
-        const uint32_t row = uint32_t(y * width);
+    for (uint32_t y = 0, row = 0; y < rows; ++y, row += columns) {
         uint32_t x = 0, held = 0, chunk_start = 0;
         while (x < per_line) {
             uint8_t code, value;
@@ -64,7 +65,7 @@ bitmap* decode_pcx_from(Source& in, image_palette palette, image_error& error) {
                 if (count > per_line - x) return refuse(b, error, IMAGE_BAD_RUN);
             }
             for (; count > 0; --count, ++x) {
-                if (x >= width) continue;
+                if (x >= columns) continue;
                 chunk[held++] = value;
                 if (held == pcx::kChunk) {
                     store_run(b, row + chunk_start, chunk, held);
