@@ -263,6 +263,19 @@ TEST_F(BitmapTest, CreateRefusesSizesItCannotHoldAndDestroyIgnoresNullAndTheScre
     destroy_bitmap(screen_bitmap());
     EXPECT_EQ(screen_bitmap()->width, SCREEN_WIDTH);
     EXPECT_EQ(screen_bitmap()->height, SCREEN_HEIGHT);
+    // DOS memory runs out: null, and what is given back is handed out again.
+    if (!GFX13_PROTECTED_MODE) {
+        std::vector<bitmap*> held;
+        for (int i = 0; i < 20; ++i) {
+            bitmap* b = create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT);
+            if (b == nullptr) break;
+            held.push_back(b);
+        }
+        EXPECT_GT(held.size(), 0u);
+        EXPECT_LT(held.size(), 20u) << "conventional memory holds fewer than 20 blocks of 64000 bytes";
+        EXPECT_EQ(create_bitmap(SCREEN_WIDTH, SCREEN_HEIGHT), nullptr) << "no memory left";
+        for (bitmap* b : held) destroy_bitmap(b);
+    }
     // Freed memory is handed out again: no block is kept.
     for (int i = 0; i < 50; ++i) {
         bitmap* b = create_bitmap(250, 250);
