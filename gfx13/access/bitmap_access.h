@@ -16,3 +16,21 @@
 #else
 #include "gfx13/access/bitmap_segment.h"
 #endif
+
+// Checked wherever concepts exist, as the frame access is.
+#if defined(__cpp_concepts) && __cpp_concepts >= 201907L
+#include "gfx13/access/bitmap_access_contract.h"
+
+namespace bitmap_access {
+struct built_access;
+#if GFX13_PROTECTED_MODE
+static_assert(Surface<memory_surface> && Surface<frame_surface<frame::plain_batch>> &&
+                  Surface<frame_surface<frame::checked_batch>>,
+              "a surface of the bitmap access does not provide what gfx13/access/bitmap_access_contract.h lists");
+#else
+static_assert(Surface<segment_surface>,
+              "a surface of the bitmap access does not provide what gfx13/access/bitmap_access_contract.h lists");
+#endif
+static_assert(Access<built_access>, "the bitmap access does not provide what gfx13/access/bitmap_access_contract.h lists");
+}  // namespace bitmap_access
+#endif
