@@ -1,5 +1,8 @@
 #include "emu/dos.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "pc/constants.h"
 
 namespace emu {
@@ -42,6 +45,25 @@ void Dos::int_21(Registers& r) {
         print_string(r);
         r.set_al('$');
         break;
+    case DOS_SET_VECTOR:
+        if (vectors_) vectors_->set(r.al(), {r.ds, r.dx()});
+        break;
+    case DOS_GET_VECTOR:
+        if (vectors_) {
+            const FarPointer v = vectors_->vector(r.al());
+            r.es = v.segment;
+            r.set_bx(v.offset);
+        }
+        break;
+    case DOS_GET_PSP_ADDRESS: r.set_bx(DosMemory::kProgramSegment); break;
+    // The host program ends as a DOS program would: its exit handlers run
+    // and its files are on disk already.
+    case DOS_TERMINATE_PROGRAM:
+        std::fflush(stdout);
+        std::exit(0);
+    case DOS_EXIT:
+        std::fflush(stdout);
+        std::exit(r.al());
     case DOS_GET_VERSION:
         r.set_ax(uint16_t(kDosMinor << 8 | kDosMajor));
         r.set_bx(0);

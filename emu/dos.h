@@ -1,8 +1,10 @@
 // Interrupt 21h, DOS: the date (2Ah) and time of day (2Ch) from the machine
 // clock, the memory blocks of conventional memory (48h, 49h, 4Ah), the
-// console output of 02h and 09h, the version (30h, DOS 5) and the file
-// services on drive C: (emu/dos_files.h). Any other function answers as DOS
-// answers one it does not know: carry set, AX = 1.
+// console output of 02h and 09h, the version (30h, DOS 5), the vectors (25h
+// set, 35h get), the PSP (62h), the program's end (00h, 4Ch: the host
+// program exits with the status) and the file services on drive C:
+// (emu/dos_files.h). Any other function answers as DOS answers one it does
+// not know: carry set, AX = 1.
 #pragma once
 #include "emu/clock.h"
 #include "emu/console.h"
@@ -28,6 +30,7 @@ public:
     // Where DOS's code sits; interrupt 21h leads there.
     static constexpr FarPointer kEntry = {0x0070, 0x0000};
     void claim_vector(VectorTable& vectors) {
+        vectors_ = &vectors;
         vectors.install(INT_DOS, kEntry, [this](Registers& r) { int_21(r); });
     }
 
@@ -40,6 +43,7 @@ private:
     const Clock& clock_;
     Memory& memory_;
     Console& console_;
+    VectorTable* vectors_ = nullptr;
 };
 
 }  // namespace emu

@@ -161,7 +161,10 @@ DosDrive::Path DosDrive::resolve(const std::string& dos_name_text, bool last_is_
         p.exists = true;
     } else {
         const auto name = emu::dos_name(last);
-        if (!name) return refuse(DOS_ERROR_PATH_NOT_FOUND);
+        if (!name) {
+            p.bad_name = true;
+            return refuse(DOS_ERROR_FILE_NOT_FOUND);
+        }
         p.name = *name;
         p.parts = parts;
         p.parts.push_back(*name);

@@ -25,6 +25,9 @@ public:
     struct Path {
         uint16_t error = 0;  // a DOS error code, 0 when the name resolved
         bool other_drive = false;
+        // The last part is no name DOS can hold: no such file (2), and a name
+        // that cannot be made (3).
+        bool bad_name = false;
         DosDevice device = DosDevice::none;
         bool exists = false, directory = false;
         std::string host;                  // the entry, or where a new one would go

@@ -181,6 +181,7 @@ void DosFiles::open_path(Registers& r, const DosDrive::Path& p, uint8_t access, 
     // A free handle first, as DOS takes one before it looks for the file:
     // with none free every open is refused alike, and touches no file.
     if (!handles.free_handle()) return fail(r, DOS_ERROR_TOO_MANY_OPEN_FILES);
+    if (create && p.bad_name) return fail(r, DOS_ERROR_PATH_NOT_FOUND);
     if (p.error) return fail(r, p.error);
     auto f = std::make_shared<OpenFile>();
     f->access = access;
@@ -318,6 +319,7 @@ void DosFiles::rename(Registers& r) {
     if (!from.exists) return fail(r, DOS_ERROR_FILE_NOT_FOUND);
     const DosDrive::Path to = drive.resolve(name_at(r.es, uint16_t(r.edi)));
     if (to.other_drive) return fail(r, DOS_ERROR_NOT_SAME_DEVICE);
+    if (to.bad_name) return fail(r, DOS_ERROR_PATH_NOT_FOUND);
     if (to.error) return fail(r, to.error);
     if (to.device != DosDevice::none || to.exists) return fail(r, DOS_ERROR_ACCESS_DENIED);
     // Never over a file that came in between.
@@ -375,6 +377,7 @@ void DosFiles::change_directory(Registers& r) {
 
 void DosFiles::make_directory(Registers& r) {
     const DosDrive::Path p = drive.resolve(name_at(r.ds, r.dx()));
+    if (p.bad_name) return fail(r, DOS_ERROR_PATH_NOT_FOUND);
     if (p.error) return fail(r, p.error);
     if (p.device != DosDevice::none || p.exists) return fail(r, DOS_ERROR_ACCESS_DENIED);
     if (mkdir(p.host.c_str(), 0777) != 0) return fail(r, error_of(errno));

@@ -49,7 +49,8 @@ public:
 
     // A software interrupt: it reaches the service its vector leads to. One
     // whose vector leads to no service returns the registers unchanged, as an
-    // IRET stub would.
+    // IRET stub would; where no service of this PC takes the interrupt at all,
+    // the call is told to `unserved` (emu/unserved.h).
     void interrupt(uint8_t number, Registers& r);
 
     // DPMI function 0300h as the client issues it: `call` holds AX = 0300h, the

@@ -11,6 +11,8 @@ set(GFX13_EXAMPLES
   sprites       pm32    SPRITES.COM
   viewer        int     VIEWER.COM
 )
+# The data files an example reads, beside it (examples/ relative).
+set(GFX13_EXAMPLE_FILES_sprites data/SPRITES.PCX)
 
 # gfx13_example_target(<out> <example>): the target key of an example.
 function(gfx13_example_target out example)

@@ -14,11 +14,17 @@
 
 namespace fuzz {
 
-// DOS's file services reach the host's disk and standard input (a read of
-// handle 0 waits for it): their own tests cover them, and a raw call of one
-// is made a call of the date instead.
+// DOS functions whose effects reach past what the model follows: the file
+// services (the host's disk, and standard input, for which a read of handle 0
+// waits), the program's end, the console output (drawn into the frame in mode
+// 13h) and setting a vector. Their own tests cover them; a raw call of one is
+// made a call of the date instead.
 inline uint32_t without_file_service(uint8_t number, uint32_t eax) {
-    if (number == INT_DOS && emu::DosFiles::serves(uint8_t(eax >> 8))) return (eax & 0xFFFF00FFu) | DOS_GET_DATE << 8;
+    const uint8_t function = uint8_t(eax >> 8);
+    const bool outside_the_model = emu::DosFiles::serves(function) || function == DOS_EXIT ||
+                                   function == DOS_TERMINATE_PROGRAM || function == DOS_PRINT_CHARACTER ||
+                                   function == DOS_PRINT_STRING || function == DOS_SET_VECTOR;
+    if (number == INT_DOS && outside_the_model) return (eax & 0xFFFF00FFu) | DOS_GET_DATE << 8;
     return eax;
 }
 

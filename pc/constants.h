@@ -81,6 +81,7 @@
 #define DOS_RENAME_FILE 0x56
 #define DOS_FILE_TIME 0x57
 #define DOS_PRINT_CHARACTER 0x02
+#define DOS_TERMINATE_PROGRAM 0x00 /* the program's end, status 0 */
 #define DOS_ACCESS_READ 0
 #define DOS_ACCESS_WRITE 1
 #define DOS_ACCESS_READ_WRITE 2

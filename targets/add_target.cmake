@@ -75,7 +75,13 @@ function(gfx13_add_target key)
     add_library(gfx13_${key}_archive STATIC ${sources})
     add_library(gfx13_${key}_platform STATIC ${platform_sources})
     add_library(gfx13_${key}_bitmaps STATIC ${bitmap_sources} ${image_file_sources})
-    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps)
+    # The C library is an ordinary archive, after the whole ones: a program
+    # gets of it only what it calls, so that a real-mode program that calls
+    # none of it still fits its segment.
+    set(c_library_sources ${GFX13_C_LIBRARY_SOURCES} ${GFX13_C_LIBRARY_DOS_CALLS})
+    list(TRANSFORM c_library_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    add_library(gfx13_${key}_c_library STATIC ${c_library_sources})
+    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps gfx13_${key}_c_library)
       target_compile_definitions(${archive} PUBLIC ${definitions})
       target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
       target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -96,9 +102,10 @@ function(gfx13_add_target key)
     endif()
 
     add_library(gfx13_${key} INTERFACE)
-    # Bitmaps as an ordinary archive, before the whole ones that it calls.
+    # Bitmaps as an ordinary archive before the whole ones that it calls, the
+    # C library after them, which the image files call too.
     target_link_libraries(gfx13_${key} INTERFACE gfx13_${key}_bitmaps
-      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>")
+      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>" gfx13_${key}_c_library)
     target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})
   endif()

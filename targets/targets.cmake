@@ -14,7 +14,7 @@ set(GFX13_DOS_PM32_FLAGS -m32 -march=i386 -fweb)
 # What the real-mode targets share on DOS: the interrupt call, DOS's write
 # from the program's own segment, the heap's memory.
 set(GFX13_DOS_REAL_MODE_PLATFORM platform/dos/interrupt_call.cpp platform/dos/dos_write_bytes_real_mode.cpp
-    platform/dos/runtime/heap_memory_real_mode.cpp platform/dos/dos_buffer_real_mode.cpp)
+    platform/dos/runtime/heap_memory_real_mode.cpp platform/dos/dos_buffer_real_mode.cpp platform/dos/bios_ticks_real_mode.cpp)
 
 gfx13_add_target(pm32
   DEFINITION        GFX13_TARGET_PM32
@@ -22,6 +22,7 @@ gfx13_add_target(pm32
   HOST_PLUMBING     platform/host/interrupt_pm32.cpp platform/host/startup_pm32.cpp platform/host/tick_clock.cpp
   DOS_PLATFORM      platform/dos/pm32/interrupt.cpp platform/dos/pm32/dos_write_bytes.cpp
                     platform/dos/pm32/tick_clock.cpp platform/dos/pm32/heap_memory.cpp platform/dos/pm32/dos_buffer.cpp
+                    platform/dos/pm32/bios_ticks.cpp
   DOS_MACHINE_FLAGS ${GFX13_DOS_PM32_FLAGS}
   DOS_LINK_FLAGS    -m32
   DOS_STARTUP       gfx13_dos_startup_pm32
@@ -32,8 +33,7 @@ gfx13_add_target(pm32
 set(GFX13_SEGMENT_OFFSET_TARGET
   ACCESS            gfx13/access/far_real_mode.cpp
   HOST_PLUMBING     platform/host/interrupt_real_mode.cpp platform/host/startup_real_mode.cpp
-  HOST_PLATFORM     platform/calendar_clock.cpp
-  DOS_PLATFORM      ${GFX13_DOS_REAL_MODE_PLATFORM} platform/dos/interrupt_real_mode.cpp platform/calendar_clock.cpp
+  DOS_PLATFORM      ${GFX13_DOS_REAL_MODE_PLATFORM} platform/dos/interrupt_real_mode.cpp
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode

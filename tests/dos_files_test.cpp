@@ -201,8 +201,11 @@ TEST_F(DosFilesTest, NamesAreDosNames) {
     close(open("\\.\\SPRITES.DAT", DOS_ACCESS_READ));
     // Host names DOS could not hold are not on the drive, and a name too long
     // is refused, never cut short to another file's.
-    EXPECT_EQ(error(named(DOS_OPEN_FILE << 8, "longfilename.txt")), DOS_ERROR_PATH_NOT_FOUND);
-    EXPECT_EQ(error(named(DOS_OPEN_FILE << 8, "two.dots.txt")), DOS_ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(error(named(DOS_OPEN_FILE << 8, "longfilename.txt")), DOS_ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(error(named(DOS_OPEN_FILE << 8, "two.dots.txt")), DOS_ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(error(named(DOS_DELETE_FILE << 8, "longfilename.txt")), DOS_ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(error(named(DOS_MAKE_DIRECTORY << 8, "longfoldername")), DOS_ERROR_PATH_NOT_FOUND);
+    EXPECT_EQ(error(rename("sprites.dat", "longfilename.dat")), DOS_ERROR_PATH_NOT_FOUND);
     spit(drive_ / "LONGFILE.TXT", "other");
     EXPECT_EQ(error(named(DOS_CREATE_FILE << 8, "LONGFILENAME.TXT")), DOS_ERROR_PATH_NOT_FOUND);
     EXPECT_EQ(error(named(DOS_CREATE_FILE << 8, "NAME.LONG")), DOS_ERROR_PATH_NOT_FOUND);
@@ -473,6 +476,45 @@ TEST(UnservedTest, EachAnswersAsTheRealServiceAndIsToldOnce) {
     r.set_ax(0);
     m.interrupt(MASTER_IRQ_VECTOR, r);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(DosDeathTest, TheProgramsEndThroughDosIsTheHostProgramsEnd) {
+    EXPECT_EXIT(
+        {
+            emu::Machine m;
+            emu::Registers r;
+            r.set_ax(DOS_EXIT << 8 | 7);
+            m.interrupt(INT_DOS, r);
+            std::_Exit(100);
+        },
+        ::testing::ExitedWithCode(7), "");
+    EXPECT_EXIT(
+        {
+            emu::Machine m;
+            emu::Registers r;
+            r.set_ax(DOS_TERMINATE_PROGRAM << 8);
+            m.interrupt(INT_DOS, r);
+            std::_Exit(100);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST(DosVectorsTest, SetAndGetThroughDos) {
+    emu::Machine m;
+    emu::Registers set;
+    set.set_ax(DOS_SET_VECTOR << 8 | 0x60);
+    set.ds = 0x1234;
+    set.set_dx(0x5678);
+    m.interrupt(INT_DOS, set);
+    emu::Registers get;
+    get.set_ax(DOS_GET_VECTOR << 8 | 0x60);
+    m.interrupt(INT_DOS, get);
+    EXPECT_EQ(get.es, 0x1234);
+    EXPECT_EQ(get.bx(), 0x5678);
+    EXPECT_EQ(m.vectors.vector(0x60), (emu::FarPointer{0x1234, 0x5678}));
+    get.set_ax(DOS_GET_VECTOR << 8 | INT_DOS);
+    m.interrupt(INT_DOS, get);
+    EXPECT_EQ((emu::FarPointer{get.es, get.bx()}), emu::Dos::kEntry);
 }
 
 TEST(UnservedDeathTest, StrictStopsTheProgramThere) {

@@ -17,6 +17,13 @@ file(WRITE ${WORK}/FULL.COM "${at_limit}")
 # Some other file the caller owns, which a --collect of a file the program
 # never writes must leave alone.
 file(WRITE ${WORK}/notes.txt "mine\n")
+# Data files: one with the program's name, a folder holding a name DOS cannot
+# hold, one holding two names that are one to DOS, a link.
+file(WRITE ${WORK}/other/GOOD.COM "ret")
+file(WRITE ${WORK}/DATA/longfilename.txt "x")
+file(WRITE ${WORK}/CLASH/a.txt "x")
+file(WRITE ${WORK}/CLASH/A.TXT "x")
+file(CREATE_LINK ${WORK}/NOTES.TXT ${WORK}/LINK.TXT SYMBOLIC)
 
 # Each row: a name, the expected reason (a regular expression), then the
 # arguments, separated by "@@".
@@ -56,6 +63,14 @@ set(rows
   "arguments over the command line@@longer than DOS's command line@@--headless@@${WORK}/GOOD.COM@@${at_limit}"
   "--collect without =@@--collect NOTES.TXT: expected NAME=PATH@@--collect@@NOTES.TXT@@${WORK}/GOOD.COM"
   "--collect of a path@@not a DOS file name@@--collect@@../x=${WORK}/x@@${WORK}/GOOD.COM"
+  "--file without value@@--file needs a value@@--file"
+  "--file missing@@--file .*NOPE.DAT: no such file or folder@@--file@@${WORK}/NOPE.DAT@@${WORK}/GOOD.COM"
+  "--file name not 8.3@@LONGNAME1.COM is not a DOS file name@@--file@@${WORK}/LONGNAME1.COM@@${WORK}/GOOD.COM"
+  "--file with the program's name@@GOOD.COM is on the drive already@@--file@@${WORK}/other/GOOD.COM@@${WORK}/GOOD.COM"
+  "--file twice in other cases@@NOTES.TXT is on the drive already@@--file@@${WORK}/NOTES.TXT@@--file@@${WORK}/notes.txt@@${WORK}/GOOD.COM"
+  "--file folder with a long name@@longfilename.txt is not a DOS file name@@--file@@${WORK}/DATA@@${WORK}/GOOD.COM"
+  "--file folder with one name twice@@two names in it are one DOS name@@--file@@${WORK}/CLASH@@${WORK}/GOOD.COM"
+  "--file a link@@a symbolic link@@--file@@${WORK}/LINK.TXT@@${WORK}/GOOD.COM"
 )
 
 set(failures "")

@@ -76,16 +76,34 @@ export function runBatch(name, args) {
   return lines.join("\r\n");
 }
 
-// The files the emulator starts with: its configuration, the batch file and
-// the program, all in the folder mounted as C:.
-export function initialFiles({ name, bytes, args = "", cycles, memsize }) {
+const DATA_FILE_NAME = /^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$/;
+
+// A program's data file goes beside it under a DOS name of its own: not the
+// batch file's, the program's or another data file's.
+export function checkDataFiles(name, files) {
+  const taken = new Set(["RUN.BAT", name]);
+  for (const file of files) {
+    if (typeof file.name !== "string" || !DATA_FILE_NAME.test(file.name)) {
+      throw new RunError(`"${file.name}" is not a DOS file name (8.3, upper case)`);
+    }
+    if (taken.has(file.name)) throw new RunError(`the data file ${file.name} would replace another file`);
+    taken.add(file.name);
+  }
+  return files;
+}
+
+// The files the emulator starts with: its configuration, the batch file, the
+// program and its data files, all in the folder mounted as C:.
+export function initialFiles({ name, bytes, args = "", cycles, memsize, files = [] }) {
   checkProgramName(name);
   checkArguments(name, args);
+  checkDataFiles(name, files);
   const encoder = new TextEncoder();
   return [
     { dosboxConf: dosboxConf({ cycles, memsize }), jsdosConf: { version: "8" } },
     { path: "RUN.BAT", contents: encoder.encode(runBatch(name, args)) },
     { path: name, contents: bytes },
+    ...files.map((file) => ({ path: file.name, contents: file.bytes })),
   ];
 }
 

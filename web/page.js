@@ -131,11 +131,17 @@ async function run(name, params) {
   document.title = `${name} · gfx13 in the browser`;
   setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
   const bytes = await fetchBytes(`programs/${name}`, `loading ${name}`);
+  // The program's data files, beside it on C: as in its build.
+  const listed = JSON.parse(new TextDecoder().decode(await fetchBytes("files.json", "the list of data files")));
+  const files = [];
+  for (const file of listed[name] ?? []) {
+    files.push({ name: file, bytes: await fetchBytes(`files/${name}/${file}`, `loading ${file}`) });
+  }
   // The package loads its WebAssembly from this site, never from elsewhere.
   globalThis.emulators.pathPrefix = new URL("emulators/", location.href).href;
   const started = performance.now();
   const { ci, consoleText } = await startProgram((files) => globalThis.emulators.dosboxWorker(files), {
-    name, bytes, args, cycles, memsize,
+    name, bytes, args, cycles, memsize, files,
   });
   const shown = $("console");
   ci.events().onStdout(() => {

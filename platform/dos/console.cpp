@@ -14,6 +14,7 @@ void to_handle(void* handle, const char* text, unsigned length) {
 }
 
 void print(uint16_t handle, const char* format, va_list args) {
+    if (c_library_flush_output) c_library_flush_output();
     format_to(to_handle, reinterpret_cast<void*>(uintptr_t(handle)), format, args);
 }
 

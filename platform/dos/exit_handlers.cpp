@@ -31,6 +31,6 @@ extern "C" void dos_set_program_end(dos_program_end end) { program_end = end; }
 // DPMI host takes it).
 extern "C" void exit(int status) {
     if (!ending && program_end != nullptr) program_end(status);
-    dos_flush_streams();
+    if (c_library_flush_streams) c_library_flush_streams();
     platform::dos_exit(status);
 }

@@ -17,8 +17,9 @@ typedef void (*dos_program_end)(int status);
 void dos_set_program_end(dos_program_end end);
 __attribute__((noreturn)) void exit(int status);
 
-/* The C library's streams written out (platform/libc/). */
-void dos_flush_streams(void);
+/* The C library's streams written out (platform/libc/stdio_files.cpp). Weak:
+ * a program that opens no stream does not link the streams for it. */
+__attribute__((weak)) void c_library_flush_streams(void);
 
 #ifdef __cplusplus
 }

@@ -19,6 +19,7 @@
 #include "pc/constants.h"
 #include "platform/dos/command_line.h"
 #include "platform/dos/dos_exit.h"
+#include "platform/dos/environment.h"
 #include "platform/dos/exit_handlers.h"
 
 int main(int argc, char** argv);
@@ -47,7 +48,7 @@ template <class Mode>
 [[noreturn]] void program_end(int status) {
     dos_run_exit_handlers();
     for (static_function* d = __fini_array_end; d != __fini_array_start;) (*--d)();
-    dos_flush_streams();
+    if (c_library_flush_streams) c_library_flush_streams();
     Mode::release();
     dos_exit(status);
 }
@@ -64,6 +65,7 @@ template <class Mode>
     static char* argv[kMostArguments];
     unsigned length = 0;
     const uint16_t psp = Mode::program_segment_prefix();
+    dos_program_memory = {psp, Mode::read_byte};
     if (psp != 0) {
         program_path<Mode>(psp, path, sizeof path);
         length = Mode::read_byte(psp, PSP_COMMAND_TAIL);

@@ -16,6 +16,7 @@ void append(void* context, const char* text, unsigned length) { static_cast<std:
 }  // namespace
 
 extern "C" void console_printf(const char* format, ...) {
+    if (c_library_flush_output) c_library_flush_output();
     std::string text;
     va_list args;
     va_start(args, format);

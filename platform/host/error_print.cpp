@@ -13,6 +13,7 @@ void to_standard_error(void*, const char* text, unsigned length) { std::fwrite(t
 }  // namespace
 
 extern "C" void error_printf(const char* format, ...) {
+    if (c_library_flush_output) c_library_flush_output();
     va_list args;
     va_start(args, format);
     format_to(to_standard_error, nullptr, format, args);

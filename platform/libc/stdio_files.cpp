@@ -105,6 +105,14 @@ constexpr int kEndOfFile = -1;  // <stdio.h>'s EOF
 
 extern "C" {
 
+// The program's end writes out every stream (on DOS, platform/dos/program_run.h).
+void c_library_flush_streams(void) { c_stdio::flush_all(); }
+// console_printf and error_printf write out what printf left in stdout's
+// buffer first, so that the two kinds of output keep the order they were made in.
+void c_library_flush_output(void) {
+    if (c_stdio::streams[1].is_open()) c_stdio::streams[1].flush();
+}
+
 stream* C_NAME(stdin) = &c_stdio::streams[0];
 stream* C_NAME(stdout) = &c_stdio::streams[1];
 stream* C_NAME(stderr) = &c_stdio::streams[2];

@@ -6,6 +6,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "platform/console.h"
+
 namespace {
 
 const char* error_name(int e) {
@@ -283,11 +285,16 @@ void leave_early() {
 }  // namespace
 
 // With an argument: `unclosed` and `exited` print what the runs before left;
-// `exit` ends through exit(3).
+// `exit` ends through exit(3); `environment` prints a variable DOS's shell sets.
 int main(int argc, char** argv) {
     if (argc > 1 && strcmp(argv[1], "unclosed") == 0) return print_file("UNCLOSED.TXT");
     if (argc > 1 && strcmp(argv[1], "exited") == 0) return print_file("EXIT.TXT");
     if (argc > 1 && strcmp(argv[1], "exit") == 0) leave_early();
+    if (argc > 1 && strcmp(argv[1], "environment") == 0) {
+        const char* shell = getenv("COMSPEC");
+        printf("COMSPEC=%s, NOSUCH %s\n", shell != nullptr ? shell : "(none)", getenv("NOSUCH") == nullptr ? "none" : "set");
+        return 0;
+    }
     write_pattern("BIG.DAT");
     read_pattern("BIG.DAT");
     seeks("BIG.DAT");
@@ -295,6 +302,8 @@ int main(int argc, char** argv) {
     modes();
     names();
     many_open();
+    printf("printf, then ");
+    console_printf("console_printf, in that order\n");
     puts("puts to standard output");
     fputs("fputs to standard output\n", stdout);
     putchar('p');

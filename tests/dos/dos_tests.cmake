@@ -5,12 +5,13 @@
 # carries the label `dos`.
 
 # gfx13_dos_test_program(<target> <key> <DOS name> <source>... [TWIN]
-#                        [INCLUDES <dir>...] [STARTUP <library>] [DESTINATION <dir>])
+#                        [INCLUDES <dir>...] [STARTUP <library>] [DESTINATION <dir>]
+#                        [FILES <data file>...])
 # <target> from <source>... linked with gfx13::<key>, as the DOS program
 # <DOS name>; sets `program` in the caller to its file. TWIN: its host build
 # comes from host_frame_probes, which is then built first.
 function(gfx13_dos_test_program target key dos_name)
-  cmake_parse_arguments(PARSE_ARGV 3 arg "TWIN" "STARTUP;DESTINATION" "INCLUDES")
+  cmake_parse_arguments(PARSE_ARGV 3 arg "TWIN" "STARTUP;DESTINATION" "INCLUDES;FILES")
   add_executable(${target} ${arg_UNPARSED_ARGUMENTS})
   if(arg_INCLUDES)
     target_include_directories(${target} PRIVATE ${arg_INCLUDES})
@@ -23,6 +24,9 @@ function(gfx13_dos_test_program target key dos_name)
   if(arg_DESTINATION)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${arg_DESTINATION})
     list(APPEND placement DESTINATION ${arg_DESTINATION})
+  endif()
+  if(arg_FILES)
+    list(APPEND placement FILES ${arg_FILES})
   endif()
   gfx13_dos_program(${target} NAME ${dos_name} ${placement})
   if(arg_TWIN)

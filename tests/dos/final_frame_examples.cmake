@@ -23,7 +23,12 @@ function(gfx13_final_frame_twin twin example keys dump_file)
   set(store_key_form_small real_mode)
   set(store_key_form_int int)
   set(here ${GFX13_SOURCE_DIR}/tests/dos)
-  add_executable(${twin} ${GFX13_SOURCE_DIR}/examples/${example}.cpp ${here}/final_frame_hook.cpp ${here}/frame_dump.cpp
+  # The example's own calls of the C library reach the emulated DOS, as the
+  # example's do; the frame dump writes the host's file.
+  add_library(${twin}_example OBJECT ${GFX13_SOURCE_DIR}/examples/${example}.cpp)
+  target_link_libraries(${twin}_example PRIVATE gfx13::${key})
+  gfx13_c_library(${twin}_example)
+  add_executable(${twin} $<TARGET_OBJECTS:${twin}_example> ${here}/final_frame_hook.cpp ${here}/frame_dump.cpp
                  ${here}/store_key_${store_key_form_${key}}.cpp ${here}/${dump_file})
   target_include_directories(${twin} PRIVATE ${here})
   target_compile_definitions(${twin} PRIVATE "GFX13_FINAL_FRAME_KEYS=${key_list}")

@@ -19,7 +19,8 @@ function emulatorsFrom(siteDir) {
 }
 
 // { status, text, files: { NAME: Uint8Array } } for the files named in collect.
-export async function runToEnd({ siteDir, program, args = "", cycles, memsize, limitMs = 60000, collect = [] }) {
+// `files`: the program's data files, { name, bytes } each.
+export async function runToEnd({ siteDir, program, args = "", cycles, memsize, limitMs = 60000, collect = [], files = [] }) {
   const emulators = emulatorsFrom(siteDir);
   const { ci, consoleText } = await startProgram((files) => emulators.dosboxNode(files), {
     name: basename(program).toUpperCase(),
@@ -27,6 +28,7 @@ export async function runToEnd({ siteDir, program, args = "", cycles, memsize, l
     args,
     cycles,
     memsize,
+    files,
   });
   try {
     const status = await waitForExit(ci, { limitMs });

@@ -1,0 +1,4 @@
+// What the start-up tells getenv (platform/dos/environment.h).
+#include "platform/dos/environment.h"
+
+dos_conventional_memory dos_program_memory;
