@@ -36,8 +36,10 @@ const char* image_error_text(image_error error);
 
 typedef uint8_t image_palette[256][3];
 
-/* The sides of a loaded image at most, on every target. */
-#define IMAGE_LARGEST_SIDE 16384
+/* The sides of a loaded image at most, on every target: a few bytes of RLE8
+ * can describe a picture of any size, almost all of it skipped, and a loader
+ * should not be made to clear hundreds of megabytes for them. */
+#define IMAGE_LARGEST_SIDE 4096
 
 /* A bitmap decoded from `size` bytes, its palette in `palette` (which may be
  * null); null on error. */

@@ -21,7 +21,7 @@ constexpr uint8_t kEndOfRow = 0, kEndOfImage = 1, kDelta = 2;
 constexpr unsigned kChunk = 64;
 }  // namespace bmp
 
-// Every size fits 32 bits here: image_fits holds each side to 16384, and each
+// Every size fits 32 bits here: image_fits holds each side to IMAGE_LARGEST_SIDE, and each
 // move is checked before the next.
 template <class Source>
 bitmap* decode_bmp_rle8(Source& in, bitmap* b, uint32_t width, uint32_t height, image_error& error) {

@@ -49,7 +49,7 @@ bitmap* decode_pcx_from(Source& in, image_palette palette, image_error& error) {
     in.seek(pcx::kHeader);
     uint32_t position = pcx::kHeader;
     const auto next = [&](uint8_t& byte) { return position++ < data_end && in.read(&byte, 1); };
-    // From here on every size fits 32 bits: image_fits holds each side to 16384.
+    // From here on every size fits 32 bits: image_fits holds each side to IMAGE_LARGEST_SIDE.
     const uint32_t columns = uint32_t(width), rows = uint32_t(height);
     uint8_t chunk[pcx::kChunk];
     for (uint32_t y = 0, row = 0; y < rows; ++y, row += columns) {
