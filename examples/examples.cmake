@@ -8,7 +8,11 @@ set(GFX13_EXAMPLES
   palette_cycle pm32    PALCYCLE.COM
   mouse_paint   small   PAINT.COM
   plasma        pm32    PLASMA.COM
+  sprites       pm32    SPRITES.COM
+  viewer        int     VIEWER.COM
 )
+# The data files an example reads, beside it (examples/ relative).
+set(GFX13_EXAMPLE_FILES_sprites data/SPRITES.PCX)
 
 # gfx13_example_target(<out> <example>): the target key of an example.
 function(gfx13_example_target out example)

@@ -3,12 +3,15 @@
 // picture), both together end the program, and so does Escape. A key with a
 // character picks colour (character mod 32) of the strip. Each button change
 // and each key is reported. Mouse and keys are read once a frame, at the
-// vertical retrace.
-//   mouse_paint              paints until both buttons go down or Escape
-//   mouse_paint --frames N   ends after N frames of the 70 Hz display as well
+// vertical retrace. F2 saves the picture above the strip as PAINT.PCX.
+//   mouse_paint                   paints until both buttons go down or Escape
+//   mouse_paint FILE              starts from the picture in FILE (PCX or BMP)
+//   mouse_paint [FILE] --frames N ends after N frames of the 70 Hz display as well
 #include <stdint.h>
 
+#include "gfx13/bitmap.h"
 #include "gfx13/gfx13.h"
+#include "gfx13/image.h"
 #include "keyboard/keyboard.h"
 #include "mouse/mouse.h"
 #include "pacing.h"
@@ -27,6 +30,57 @@ void draw_strip() {
 
 void show_colour(uint8_t colour) { fill_rect(300, 2, 317, 12, colour); }
 
+const char* const kSavedPicture = "PAINT.PCX";
+
+// The palette as the DAC holds it; register 255, which the shadow does not
+// keep, as black.
+void current_palette(image_palette colours) {
+    get_palette();
+    for (int i = 0; i < 256; ++i)
+        for (int c = 0; c < 3; ++c) colours[i][c] = i < PALETTE_ENTRIES ? palette[i][c] : 0;
+}
+
+// The picture above the strip, without the pointer, into a file.
+void save_picture() {
+    bitmap* picture = create_bitmap(SCREEN_WIDTH, kStripTop - 1);
+    image_error error = IMAGE_NO_MEMORY;
+    if (picture != nullptr) {
+        image_palette colours;
+        current_palette(colours);
+        mouse_hide();
+        blit(screen_bitmap(), picture, 0, 0, 0, 0, SCREEN_WIDTH, kStripTop - 1);
+        mouse_show();
+        error = save_pcx(kSavedPicture, picture, colours);
+        destroy_bitmap(picture);
+    }
+    if (error == IMAGE_OK)
+        console_printf("saved %s\n", kSavedPicture);
+    else
+        console_printf("%s: %s\n", kSavedPicture, image_error_text(error));
+}
+
+// A picture from a file above the strip, in its own palette.
+bool load_picture(const char* name) {
+    image_palette colours;
+    image_error error = IMAGE_OK;
+    bitmap* picture = load_pcx(name, colours, &error);
+    if (picture == nullptr && error == IMAGE_NOT_THIS_FORMAT) picture = load_bmp(name, colours, &error);
+    if (picture == nullptr) {
+        console_printf("mouse_paint: %s: %s\n", name, image_error_text(error));
+        return false;
+    }
+    for (int i = 0; i < PALETTE_ENTRIES; ++i)
+        for (int c = 0; c < 3; ++c) palette[i][c] = colours[i][c];
+    set_palette();
+    bitmap* screen = screen_bitmap();
+    bitmap_set_clip(screen, 0, 0, SCREEN_WIDTH - 1, kStripTop - 2);
+    blit(picture, screen, 0, 0, 0, 0, picture->width, picture->height);
+    bitmap_set_clip(screen, 0, 0, SCREEN_WIDTH - 1, SCREEN_HEIGHT - 1);
+    destroy_bitmap(picture);
+    console_printf("loaded %s\n", name);
+    return true;
+}
+
 // A brush two pixels wide and tall, kept above the strip.
 void stroke(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
     for (uint16_t dy = 0; dy < 2; ++dy)
@@ -39,12 +93,18 @@ void stroke(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const unsigned frames = examples::frames_argument(argc, argv, examples::kEndless);
+    const char* start_from = argc >= 2 && argv[1][0] != '-' ? argv[1] : nullptr;
+    const int shift = start_from != nullptr ? 1 : 0;
+    const unsigned frames = examples::frames_argument(argc - shift, argv + shift, examples::kEndless);
     set_mode13();
     mouse_reset();
     if (!mouse_present) {
         set_textmode();
         console_printf("mouse_paint: no mouse driver\n");
+        return 1;
+    }
+    if (start_from != nullptr && !load_picture(start_from)) {
+        set_textmode();
         return 1;
     }
     draw_strip();
@@ -61,6 +121,7 @@ int main(int argc, char** argv) {
             const uint16_t key = read_key();
             console_printf("key scan %u char %u\n", KEY_SCAN(key), KEY_CHAR(key));
             if (KEY_SCAN(key) == KEY_SCAN_ESCAPE) break;
+            if (KEY_SCAN(key) == KEY_SCAN_F2) save_picture();
             if (KEY_CHAR(key) != 0) {
                 colour = uint8_t(KEY_CHAR(key) % kStripColours);
                 show_colour(colour);

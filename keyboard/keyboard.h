@@ -18,6 +18,7 @@ extern "C" {
 #define KEY_SCAN_ENTER 0x1C
 #define KEY_SCAN_SPACE 0x39
 #define KEY_SCAN_F1 0x3B
+#define KEY_SCAN_F2 0x3C
 #define KEY_SCAN_UP 0x48
 #define KEY_SCAN_LEFT 0x4B
 #define KEY_SCAN_RIGHT 0x4D

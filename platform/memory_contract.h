@@ -26,7 +26,8 @@ template <class Checked>
 concept Memory = MemoryWidth<uint8_t, Checked> && MemoryWidth<uint16_t, Checked> && MemoryWidth<uint32_t, Checked> &&
                  requires(argument<uint16_t, Checked> selector, argument<uint16_t, Checked> segment,
                           argument<uint32_t, Checked> fs_offset, argument<uint8_t, Checked> byte,
-                          argument<const fs_span&, Checked> span, argument<const void*, Checked> source) {
+                          argument<const fs_span&, Checked> span, argument<const void*, Checked> source,
+                          argument<void*, Checked> destination) {
     // Loads FS with `selector`.
     { load_fs(selector) } -> same_type<void>;
     // A run of FS offsets [first, end) checked once; when it holds all its
@@ -41,6 +42,16 @@ concept Memory = MemoryWidth<uint8_t, Checked> && MemoryWidth<uint16_t, Checked>
     { real_copy_words(segment, segment, segment) } -> same_type<void>;
     // A far address fixed as formed at this point of the computation.
     { formed_address(fs_offset) } -> same_type<uint32_t>;
+    // Runs of bytes of any length, for bitmaps: a fill and copies in and out
+    // of FS, a move inside FS, and a fill and a move at segment:offset
+    // (the run stays inside its segment). Moves copy as memmove does when
+    // their runs overlap.
+    { fs_fill(fs_offset, byte, fs_offset) } -> same_type<void>;
+    { fs_copy_bytes_in(fs_offset, source, fs_offset) } -> same_type<void>;
+    { fs_copy_bytes_out(destination, fs_offset, fs_offset) } -> same_type<void>;
+    { fs_move(fs_offset, fs_offset, fs_offset) } -> same_type<void>;
+    { real_fill(segment, segment, byte, fs_offset) } -> same_type<void>;
+    { real_move(segment, segment, segment, segment, fs_offset) } -> same_type<void>;
 };
 
 }  // namespace platform

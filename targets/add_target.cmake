@@ -27,6 +27,8 @@ function(gfx13_add_target key)
   list(TRANSFORM arg_ACCESS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE access_sources)
   list(TRANSFORM GFX13_COMMON_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
   list(APPEND sources ${access_sources})
+  list(TRANSFORM GFX13_BITMAP_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE bitmap_sources)
+  list(TRANSFORM GFX13_IMAGE_FILE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE image_file_sources)
 
   if(GFX13_PLATFORM STREQUAL "host")
     # The host plumbing that reaches the emulated PC is no part of the DOS
@@ -44,7 +46,14 @@ function(gfx13_add_target key)
 
     # The compiled library, and gfx13::<key>, which links it whole so that the
     # start-up code comes along without a call from the client.
-    add_library(gfx13_${key}_archive STATIC ${sources} ${platform_sources} $<TARGET_OBJECTS:gfx13_${key}_host>
+    # The image files call <stdio.h> as a client does: pointed at gfx13's C library.
+    add_library(gfx13_${key}_image_files OBJECT ${image_file_sources})
+    target_compile_definitions(gfx13_${key}_image_files PRIVATE ${definitions})
+    target_compile_options(gfx13_${key}_image_files PRIVATE ${arg_LIBRARY_FLAGS} ${default_optimisation})
+    target_include_directories(gfx13_${key}_image_files PRIVATE ${PROJECT_SOURCE_DIR})
+    gfx13_c_library(gfx13_${key}_image_files)
+    add_library(gfx13_${key}_archive STATIC ${sources} ${bitmap_sources} ${platform_sources} $<TARGET_OBJECTS:gfx13_${key}_host>
+                $<TARGET_OBJECTS:gfx13_${key}_image_files>
                 $<TARGET_OBJECTS:gfx13_display_attach> $<TARGET_OBJECTS:gfx13_emu_objects>)
     target_compile_definitions(gfx13_${key}_archive PUBLIC ${definitions})
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS} ${GFX13_HOST_CODE_ALIGNMENT}
@@ -65,18 +74,20 @@ function(gfx13_add_target key)
     list(TRANSFORM platform_sources PREPEND ${PROJECT_SOURCE_DIR}/)
     add_library(gfx13_${key}_archive STATIC ${sources})
     add_library(gfx13_${key}_platform STATIC ${platform_sources})
+    add_library(gfx13_${key}_bitmaps STATIC ${bitmap_sources} ${image_file_sources})
     # The C library is an ordinary archive, after the whole ones: a program
     # gets of it only what it calls, so that a real-mode program that calls
     # none of it still fits its segment.
     set(c_library_sources ${GFX13_C_LIBRARY_SOURCES} ${GFX13_C_LIBRARY_DOS_CALLS})
     list(TRANSFORM c_library_sources PREPEND ${PROJECT_SOURCE_DIR}/)
     add_library(gfx13_${key}_c_library STATIC ${c_library_sources})
-    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_c_library)
+    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps gfx13_${key}_c_library)
       target_compile_definitions(${archive} PUBLIC ${definitions})
       target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
       target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
     endforeach()
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS})
+    target_compile_options(gfx13_${key}_bitmaps PRIVATE ${arg_LIBRARY_FLAGS})
     if(arg_STORES_THROUGH_CALLS)
       # The far access and every routine that calls it once per store, compiled
       # as one unit: the compiler then sees which registers far_pokew,
@@ -91,7 +102,9 @@ function(gfx13_add_target key)
     endif()
 
     add_library(gfx13_${key} INTERFACE)
-    target_link_libraries(gfx13_${key} INTERFACE
+    # Bitmaps as an ordinary archive before the whole ones that it calls, the
+    # C library after them, which the image files call too.
+    target_link_libraries(gfx13_${key} INTERFACE gfx13_${key}_bitmaps
       "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>" gfx13_${key}_c_library)
     target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})

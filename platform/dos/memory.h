@@ -41,4 +41,13 @@ inline void real_copy_words(uint16_t to_segment, uint16_t from_segment, uint16_t
     segment_copy_words(to_segment, from_segment, words);
 }
 
+inline void real_fill(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count) {
+    segment_fill(segment, offset, value, count);
+}
+
+inline void real_move(uint16_t to_segment, uint16_t to_offset, uint16_t from_segment, uint16_t from_offset,
+                      uint32_t count) {
+    segment_move(to_segment, to_offset, from_segment, from_offset, count);
+}
+
 }  // namespace platform

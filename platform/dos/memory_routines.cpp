@@ -7,27 +7,45 @@
 
 extern "C" {
 
+// The copies and the fill run as string instructions, 32 bits at a time
+// with the odd bytes after: bitmaps in the program's memory are copied and
+// cleared through them. ES equals DS in the program, as the string
+// instructions need.
+namespace {
+
+void copy_up(uint8_t* d, const uint8_t* s, size_t count) {
+    size_t units = count / 4;
+    const size_t rest = count % 4;
+    __asm__ __volatile__("rep movsl\n\tmov %3, %%ecx\n\trep movsb" : "+S"(s), "+D"(d), "+c"(units) : "r"(rest) : "memory");
+}
+
+}  // namespace
+
 void* memcpy(void* destination, const void* source, size_t count) {
-    uint8_t* d = static_cast<uint8_t*>(destination);
-    const uint8_t* s = static_cast<const uint8_t*>(source);
-    while (count-- > 0) *d++ = *s++;
+    copy_up(static_cast<uint8_t*>(destination), static_cast<const uint8_t*>(source), count);
     return destination;
 }
 
+// A destination that starts inside the source is copied from the last byte down.
 void* memmove(void* destination, const void* source, size_t count) {
     uint8_t* d = static_cast<uint8_t*>(destination);
     const uint8_t* s = static_cast<const uint8_t*>(source);
-    if (d < s) {
-        while (count-- > 0) *d++ = *s++;
-    } else {
-        while (count-- > 0) d[count] = s[count];
+    if (d <= s || d >= s + count) {
+        copy_up(d, s, count);
+    } else if (count > 0) {
+        d += count - 1;
+        s += count - 1;
+        __asm__ __volatile__("std\n\trep movsb\n\tcld" : "+S"(s), "+D"(d), "+c"(count) : : "memory");
     }
     return destination;
 }
 
 void* memset(void* destination, int value, size_t count) {
     uint8_t* d = static_cast<uint8_t*>(destination);
-    while (count-- > 0) *d++ = uint8_t(value);
+    size_t units = count / 4;
+    const size_t rest = count % 4;
+    const uint32_t pattern = uint8_t(value) * 0x01010101u;
+    __asm__ __volatile__("rep stosl\n\tmov %3, %%ecx\n\trep stosb" : "+D"(d), "+c"(units) : "a"(pattern), "r"(rest) : "memory");
     return destination;
 }
 

@@ -66,4 +66,41 @@ inline void segment_copy_words(uint16_t to_segment, uint16_t from_segment, uint1
         : "esi", "edi", "memory");
 }
 
+// Runs of bytes inside one segment, for bitmaps: the longest part in 32-bit
+// string stores, the rest a byte at a time, with DS and ES taking the
+// segments for the run and the program's own again after it.
+inline void segment_fill(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count) {
+    uint32_t at = offset, units = count / 4;
+    const uint32_t rest = count % 4, pattern = value * 0x01010101u;
+    __asm__ __volatile__("pushw %%es\n\tmovw %w3, %%es\n\trep stosl\n\tmovl %4, %%ecx\n\trep stosb\n\tpopw %%es"
+                         : "+D"(at), "+c"(units)
+                         : "a"(pattern), "r"(segment), "r"(rest)
+                         : "memory");
+}
+
+// As memmove: a move whose destination starts inside its source runs from
+// the last byte down.
+inline void segment_move(uint16_t to_segment, uint16_t to_offset, uint16_t from_segment, uint16_t from_offset,
+                         uint32_t count) {
+    const uint32_t to = (uint32_t(to_segment) << 4) + to_offset, from = (uint32_t(from_segment) << 4) + from_offset;
+    uint32_t source = from_offset, destination = to_offset;
+    if (to > from && to - from < count) {
+        source += count - 1;
+        destination += count - 1;
+        __asm__ __volatile__("pushw %%ds\n\tpushw %%es\n\tmovw %w3, %%es\n\tmovw %w4, %%ds\n\tstd\n\trep movsb\n\tcld\n\t"
+                             "popw %%es\n\tpopw %%ds"
+                             : "+S"(source), "+D"(destination), "+c"(count)
+                             : "r"(to_segment), "r"(from_segment)
+                             : "memory");
+        return;
+    }
+    uint32_t units = count / 4;
+    const uint32_t rest = count % 4;
+    __asm__ __volatile__("pushw %%ds\n\tpushw %%es\n\tmovw %w3, %%es\n\tmovw %w4, %%ds\n\trep movsl\n\tmovl %5, %%ecx\n\t"
+                         "rep movsb\n\tpopw %%es\n\tpopw %%ds"
+                         : "+S"(source), "+D"(destination), "+c"(units)
+                         : "r"(to_segment), "r"(from_segment), "r"(rest)
+                         : "memory");
+}
+
 }  // namespace platform

@@ -145,4 +145,86 @@ void real_copy_words(uint16_t to_segment, uint16_t from_segment, uint16_t words)
         real_store<uint16_t>(to_segment, uint16_t(i), real_load<uint16_t>(from_segment, uint16_t(i)));
 }
 
+namespace {
+
+// Whether the run [linear, linear + count) lies in the plain window.
+bool real_run_plain(uint16_t segment, uint16_t offset, uint32_t count) {
+    const uint32_t linear = (uint32_t(segment) << 4) + offset;
+    return uint32_t(offset) + count <= 0x10000 && linear + count <= *host_memory.fast_end;
+}
+
+// A move byte by byte in the direction that reads every byte before it is
+// overwritten, as memmove does.
+template <class Load, class Store>
+void move_bytes(bool backward, uint32_t count, Load load, Store store) {
+    if (backward)
+        for (uint32_t i = count; i-- > 0;) store(i, load(i));
+    else
+        for (uint32_t i = 0; i < count; ++i) store(i, load(i));
+}
+
+}  // namespace
+
+void fs_fill(uint32_t offset, uint8_t value, uint32_t count) {
+    if (count == 0) return;
+    const fs_span span = fs_check_span(offset, offset + count);
+    if (span.all_plain()) {
+        std::memset(span.bytes, value, count);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) fs_store<uint8_t>(offset + i, value);
+}
+
+void fs_copy_bytes_in(uint32_t offset, const void* source, uint32_t count) {
+    if (count == 0) return;
+    const uint8_t* from = static_cast<const uint8_t*>(source);
+    const fs_span span = fs_check_span(offset, offset + count);
+    if (span.all_plain()) {
+        std::memcpy(span.bytes, from, count);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) fs_store<uint8_t>(offset + i, from[i]);
+}
+
+void fs_copy_bytes_out(void* destination, uint32_t offset, uint32_t count) {
+    if (count == 0) return;
+    uint8_t* to = static_cast<uint8_t*>(destination);
+    const fs_span span = fs_check_span(offset, offset + count);
+    if (span.all_plain()) {
+        std::memcpy(to, span.bytes, count);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) to[i] = fs_load<uint8_t>(offset + i);
+}
+
+void fs_move(uint32_t to, uint32_t from, uint32_t count) {
+    if (count == 0) return;
+    const uint32_t first = to < from ? to : from, last = (to < from ? from : to) + count;
+    const fs_span span = fs_check_span(first, last);
+    if (span.all_plain()) {
+        std::memmove(span.bytes + (to - first), span.bytes + (from - first), count);
+        return;
+    }
+    move_bytes(to > from, count, [&](uint32_t i) { return fs_load<uint8_t>(from + i); },
+               [&](uint32_t i, uint8_t b) { fs_store<uint8_t>(to + i, b); });
+}
+
+void real_fill(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count) {
+    if (real_run_plain(segment, offset, count)) {
+        std::memset(host_memory.bytes + (uint32_t(segment) << 4) + offset, value, count);
+        return;
+    }
+    for (uint32_t i = 0; i < count; ++i) real_store<uint8_t>(segment, uint16_t(offset + i), value);
+}
+
+void real_move(uint16_t to_segment, uint16_t to_offset, uint16_t from_segment, uint16_t from_offset, uint32_t count) {
+    const uint32_t to = (uint32_t(to_segment) << 4) + to_offset, from = (uint32_t(from_segment) << 4) + from_offset;
+    if (real_run_plain(to_segment, to_offset, count) && real_run_plain(from_segment, from_offset, count)) {
+        std::memmove(host_memory.bytes + to, host_memory.bytes + from, count);
+        return;
+    }
+    move_bytes(to > from, count, [&](uint32_t i) { return real_load<uint8_t>(from_segment, uint16_t(from_offset + i)); },
+               [&](uint32_t i, uint8_t b) { real_store<uint8_t>(to_segment, uint16_t(to_offset + i), b); });
+}
+
 }  // namespace platform

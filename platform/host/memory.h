@@ -132,4 +132,15 @@ void fs_copy_in(uint32_t offset, const void* source, uint32_t bytes);
 // the checked paths (which wrap at 1 MB and log).
 void real_copy_words(uint16_t to_segment, uint16_t from_segment, uint16_t words);
 
+// Runs of bytes for bitmaps, plain when the whole run lies in the window (and,
+// through FS, passes fs_check_span), else byte by byte on the checked paths.
+// Moves copy as memmove does.
+void fs_fill(uint32_t offset, uint8_t value, uint32_t count);
+void fs_copy_bytes_in(uint32_t offset, const void* source, uint32_t count);
+void fs_copy_bytes_out(void* destination, uint32_t offset, uint32_t count);
+void fs_move(uint32_t to, uint32_t from, uint32_t count);
+// At segment:offset; the run stays inside the segment.
+void real_fill(uint16_t segment, uint16_t offset, uint8_t value, uint32_t count);
+void real_move(uint16_t to_segment, uint16_t to_offset, uint16_t from_segment, uint16_t from_offset, uint32_t count);
+
 }  // namespace platform

@@ -6,7 +6,8 @@
 set(GFX13_FINAL_FRAME_RUNS gallery            gallery        FFGALL.COM   --frames/10   -
                            palette_cycle      palette_cycle  FFPALC.COM   --frames/40   -
                            palette_cycle_key  palette_cycle  FFPALK.COM   --frames/40   0x1E61
-                           mouse_paint        mouse_paint    FFPAINT.COM  --frames/20   0x2E63/0x4BE0/0x1265)
+                           mouse_paint        mouse_paint    FFPAINT.COM  --frames/20   0x2E63/0x4BE0/0x1265
+                           mouse_paint_save   mouse_paint    FFPSAVE.COM  --frames/20   0x2E63/0x3C00)
 
 # gfx13_final_frame_twin(<target name> <example> <keys> <dump file>): the
 # example's own source with the hook that types its keys and writes FRAME.BIN.

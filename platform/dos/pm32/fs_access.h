@@ -67,4 +67,59 @@ inline void fs_copy_in(uint32_t offset, const void* source, uint32_t bytes) {
                          : "eax", "memory");
 }
 
+// Runs of bytes of any length for bitmaps: the longest part in 32-bit string
+// stores, the rest a byte at a time. A string instruction stores through ES
+// only, so ES holds FS's selector for the run; its source may come through FS.
+inline void fs_fill(uint32_t offset, uint8_t value, uint32_t count) {
+    uint32_t units = count / 4;
+    const uint32_t rest = count % 4, pattern = value * 0x01010101u;
+    __asm__ __volatile__("pushl %%es\n\tmovw %%fs, %%dx\n\tmovw %%dx, %%es\n\trep stosl\n\tmovl %3, %%ecx\n\trep stosb\n\t"
+                         "popl %%es"
+                         : "+D"(offset), "+c"(units)
+                         : "a"(pattern), "r"(rest)
+                         : "edx", "memory");
+}
+
+inline void fs_copy_bytes_in(uint32_t offset, const void* source, uint32_t count) {
+    uint32_t units = count / 4;
+    const uint32_t rest = count % 4;
+    __asm__ __volatile__("pushl %%es\n\tmovw %%fs, %%dx\n\tmovw %%dx, %%es\n\trep movsl\n\tmovl %3, %%ecx\n\trep movsb\n\t"
+                         "popl %%es"
+                         : "+S"(source), "+D"(offset), "+c"(units)
+                         : "r"(rest)
+                         : "edx", "memory");
+}
+
+// Into the program's memory, which ES holds already.
+inline void fs_copy_bytes_out(void* destination, uint32_t offset, uint32_t count) {
+    uint32_t units = count / 4;
+    const uint32_t rest = count % 4;
+    __asm__ __volatile__("rep movsl %%fs:(%%esi), %%es:(%%edi)\n\tmovl %3, %%ecx\n\trep movsb %%fs:(%%esi), %%es:(%%edi)"
+                         : "+S"(offset), "+D"(destination), "+c"(units)
+                         : "r"(rest)
+                         : "memory");
+}
+
+// A move that would overtake itself (its destination starts inside its
+// source) runs from the last byte down, so that each byte is read before it
+// is overwritten.
+inline void fs_move(uint32_t to, uint32_t from, uint32_t count) {
+    if (to > from && to - from < count) {
+        uint32_t last_to = to + count - 1, last_from = from + count - 1;
+        __asm__ __volatile__("pushl %%es\n\tmovw %%fs, %%dx\n\tmovw %%dx, %%es\n\tstd\n\t"
+                             "rep movsb %%fs:(%%esi), %%es:(%%edi)\n\tcld\n\tpopl %%es"
+                             : "+S"(last_from), "+D"(last_to), "+c"(count)
+                             :
+                             : "edx", "memory");
+        return;
+    }
+    uint32_t units = count / 4;
+    const uint32_t rest = count % 4;
+    __asm__ __volatile__("pushl %%es\n\tmovw %%fs, %%dx\n\tmovw %%dx, %%es\n\trep movsl %%fs:(%%esi), %%es:(%%edi)\n\t"
+                         "movl %3, %%ecx\n\trep movsb %%fs:(%%esi), %%es:(%%edi)\n\tpopl %%es"
+                         : "+S"(from), "+D"(to), "+c"(units)
+                         : "r"(rest)
+                         : "edx", "memory");
+}
+
 }  // namespace platform
