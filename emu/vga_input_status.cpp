@@ -52,7 +52,8 @@ uint8_t VgaInputStatus::read_3da() {
         nanos = clock_.monotonic_nanos();
         status = status_at(nanos);
         const Beam b = beam_at(nanos);
-        if (b.frame == frame && b.line >= kRetraceFirstLine) status |= kVerticalRetrace | kDisplayDisabled;
+        if (b.frame > frame || (b.frame == frame && b.line >= kRetraceFirstLine))
+            status |= kVerticalRetrace | kDisplayDisabled;
     }
     outside_before_ = !(status & kVerticalRetrace);
     if (status & kVerticalRetrace) {

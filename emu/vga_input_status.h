@@ -60,9 +60,9 @@ public:
     // taken for a wait for it: `wait` is called with the time the retrace
     // begins, and the read then gives the status as it is once the wait is
     // over. (The first read past a retrace gives its end as it is, so that a
-    // program waiting for the end sees it.) A wait that ends late, past the
-    // retrace's two lines, still sees that frame's retrace, so that a
-    // sleeping host never misses one. Without `wait` a read is instant.
+    // program waiting for the end sees it.) A wait that ends late (past the
+    // retrace's two lines, or on a busy host frames later) still sees the
+    // retrace it waited for, so that a sleeping host never skips one. Without `wait` a read is instant.
     void on_wait(std::function<void(int64_t)> wait) { wait_ = std::move(wait); }
 
 private:
