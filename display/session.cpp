@@ -56,7 +56,7 @@ void Session::answer_requests(bool at_driver_call) {
         // The window's keys reach the program as a keyboard's codes, through
         // the keyboard controller and IRQ 1; the shift flags are the host's.
         machine_.keyboard.set_shift_flags(handover_.shifts());
-        for (emu::Keystroke k : handover_.take_keys()) machine_.type_key(k);
+        for (const Handover::KeyEvent& e : handover_.take_keys()) machine_.key_goes(e.key, e.up);
         machine_.delivery.deliver_due();
     }
     if (requests & Handover::kFrameDue) {

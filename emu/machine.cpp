@@ -118,8 +118,8 @@ void Machine::script_keys(const std::vector<TimedKey>& keys) {
     });
 }
 
-bool Machine::type_key(const Keystroke& k) {
-    for (uint8_t code : KeyFeed::codes(Keystroke{k.scan, k.grey, 0}, TimedKey::kPress))
+bool Machine::key_goes(const Keystroke& k, bool up) {
+    for (uint8_t code : KeyFeed::codes(Keystroke{k.scan, k.grey, 0}, up ? TimedKey::kUp : TimedKey::kDown))
         if (!keyboard_controller.keyboard_sends(code)) return false;
     return true;
 }

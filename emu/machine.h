@@ -103,10 +103,10 @@ public:
     // The program enters the machine (a port, an interrupt, the tick clock):
     // what has fallen due is delivered, and the speaker's sound catches up.
     void entered();
-    // A key typed at the keyboard: its make and break codes to the keyboard
-    // controller, as a keyboard sends them (its shift keys are left to the
-    // caller's shift flags). false if the keyboard's buffer is full.
-    bool type_key(const Keystroke& k);
+    // A key going down (its make code) or up (its break code) at the keyboard,
+    // to the keyboard controller as a keyboard sends it (its shift keys are
+    // left to the caller's shift flags). false if the keyboard's buffer is full.
+    bool key_goes(const Keystroke& k, bool up);
     // The steady clock from `nanos_since_1970` (GFX13_CLOCK=steady), and the
     // timer, the BIOS's tick count and the beam started afresh on it.
     void use_steady_clock(int64_t nanos_since_1970);

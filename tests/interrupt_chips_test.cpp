@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "emu/key_feed.h"
 #include "emu/machine.h"
+#include "emu/wav_file.h"
 #include "emu/timed_key_script.h"
 #include "pc/constants.h"
 
@@ -276,6 +278,40 @@ TEST_F(ChipTest, TimedScriptsParseToKeysAndTheirCodes) {
     EXPECT_EQ(emu::KeyFeed::codes(right, K::kDown), (std::vector<uint8_t>{0xE0, 0x4D}));
     EXPECT_EQ(emu::KeyFeed::codes(emu::Keystroke{0x2E, false, emu::kCtrl}, K::kPress),
               (std::vector<uint8_t>{0x1D, 0x2E, 0xAE, 0x9D}));
+}
+
+TEST(WavFile, HoldsItsSamplesBehindAHeaderThatCountsThem) {
+    const std::string path = ::testing::TempDir() + "gfx13_wav_file_test.wav";
+    emu::WavFile wav;
+    std::string error;
+    ASSERT_TRUE(wav.open(path, 44100, error)) << error;
+    const int16_t samples[] = {0, 8000, -8000, 1};
+    wav.write(samples, 4);
+    wav.write(samples, 2);
+    wav.close();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    uint8_t bytes[64] = {};
+    const size_t size = std::fread(bytes, 1, sizeof bytes, f);
+    std::fclose(f);
+    std::remove(path.c_str());
+    ASSERT_EQ(size, 44u + 12u);
+    auto u32 = [&](size_t at) { return uint32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24); };
+    auto u16 = [&](size_t at) { return uint16_t(bytes[at] | bytes[at + 1] << 8); };
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes), 4), "RIFF");
+    EXPECT_EQ(u32(4), 36u + 12u);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes + 8), 8), "WAVEfmt ");
+    EXPECT_EQ(u16(20), 1);  // PCM
+    EXPECT_EQ(u16(22), 1);  // mono
+    EXPECT_EQ(u32(24), 44100u);
+    EXPECT_EQ(u16(34), 16);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(bytes + 36), 4), "data");
+    EXPECT_EQ(u32(40), 12u);
+    EXPECT_EQ(int16_t(u16(46)), 8000);
+    EXPECT_EQ(int16_t(u16(48)), -8000);
+    EXPECT_EQ(int16_t(u16(54)), 8000);
+    EXPECT_FALSE(wav.open("/nonexistent-folder/x.wav", 44100, error));
+    EXPECT_NE(error.find("nonexistent"), std::string::npos);
 }
 
 }  // namespace

@@ -15,7 +15,11 @@ namespace platform {
 
 namespace {
 
-[[noreturn]] void refuse(const char* variable, const std::string& why) {
+// A value from the environment may hold anything: control codes are shown as
+// "?", so that they cannot split the line or reach the terminal.
+[[noreturn]] void refuse(const char* variable, std::string why) {
+    for (char& c : why)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
     std::fprintf(stderr, "gfx13: %s: %s\n", variable, why.c_str());
     std::exit(2);
 }
