@@ -26,6 +26,7 @@ void InterruptDelivery::reset() {
     in_handler_ = false;
     edges_ = 0;
     epoch_ = timer_.epoch(0);
+    edge_known_ = false;
     feed_.reset();
 }
 
@@ -39,43 +40,54 @@ void InterruptDelivery::entered() {
     deliver_due();
 }
 
-int64_t InterruptDelivery::next_due() const {
-    int64_t due = -1;
-    const int64_t edges = timer_.epoch(0) == epoch_ ? edges_ : 0;
-    const int64_t tick = timer_.edge_tick(0, edges + 1);
-    if (tick >= 0) due = nanos_of_tick(tick);
+int64_t InterruptDelivery::next_due() {
+    int64_t due = next_edge();
     if (const std::optional<int64_t> key = feed_.next_due(); key && (due < 0 || *key < due)) due = *key;
     return due;
 }
 
 void InterruptDelivery::deliver_due() {
     if (in_handler_) return;
-    const int64_t now = clock_.monotonic_nanos(), now_ticks = timer_.now();
+    const int64_t now = clock_.monotonic_nanos();
     take_interrupts();
-    while (deliver_one(now, now_ticks)) take_interrupts();
+    while (deliver_one(now)) take_interrupts();
 }
 
-// The one thing due earliest, if any is due by `now`: true if there was one.
-bool InterruptDelivery::deliver_one(int64_t now, int64_t now_ticks) {
+// When counter 0's next edge comes (-1: never), worked out again only when
+// the counter was loaded anew or an edge was delivered: the check at every
+// entry is then one comparison.
+int64_t InterruptDelivery::next_edge() {
     if (timer_.epoch(0) != epoch_) {
         epoch_ = timer_.epoch(0);
         edges_ = 0;
+        edge_known_ = false;
     }
-    const int64_t too_late = now_ticks - kMostLate * PIT_TICKS_PER_SECOND / Clock::kNanosPerSecond;
-    if (timer_.edge_tick(0, edges_ + 1) >= 0 && timer_.edge_tick(0, edges_ + 1) < too_late)
+    if (!edge_known_) {
+        const int64_t tick = timer_.edge_tick(0, edges_ + 1);
+        next_edge_ = tick < 0 ? -1 : nanos_of_tick(tick);
+        edge_known_ = true;
+    }
+    return next_edge_;
+}
+
+// The one thing due earliest, if any is due by `now`: true if there was one.
+bool InterruptDelivery::deliver_one(int64_t now) {
+    if (next_edge() >= 0 && next_edge() < now - kMostLate) {
+        const int64_t too_late = int64_t(__int128(now - kMostLate) * PIT_TICKS_PER_SECOND / Clock::kNanosPerSecond);
         edges_ = timer_.edges_until(0, too_late);
-    const int64_t tick = timer_.edge_tick(0, edges_ + 1);
-    const std::optional<int64_t> key = feed_.next_due();
-    const bool edge_due = tick >= 0 && tick <= now_ticks;
+        edge_known_ = false;
+    }
+    const int64_t edge = next_edge();
+    const bool edge_due = edge >= 0 && edge <= now;
     // The keyboard's next byte, once the controller has handed on the last.
-    if (!keyboard_.output_full() && keyboard_.waiting() > 0 && !(edge_due && nanos_of_tick(tick) < now)) {
+    if (!keyboard_.output_full() && keyboard_.waiting() > 0 && !(edge_due && edge < now)) {
         if (keyboard_.load_next()) {
             if (keyboard_.raises_irq()) pics_.raise(IRQ_KEYBOARD);
             return true;
         }
     }
-    if (key && *key <= now && (!edge_due || *key <= nanos_of_tick(tick)) && !keyboard_.output_full() &&
-        keyboard_.waiting() == 0) {
+    const std::optional<int64_t> key = feed_.next_due();
+    if (key && *key <= now && (!edge_due || *key <= edge) && !keyboard_.output_full() && keyboard_.waiting() == 0) {
         const std::vector<uint8_t> codes = feed_.take_due(now, bios_.buffered() < KeyboardBios::kCapacity);
         if (!codes.empty()) {
             for (uint8_t c : codes) keyboard_.keyboard_sends(c);
@@ -84,6 +96,7 @@ bool InterruptDelivery::deliver_one(int64_t now, int64_t now_ticks) {
     }
     if (edge_due) {
         ++edges_;
+        edge_known_ = false;
         pics_.raise(IRQ_TIMER);
         return true;
     }

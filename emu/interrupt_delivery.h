@@ -65,13 +65,14 @@ public:
     // clock that the test moves, not at all).
     void wait_until(int64_t nanos);
     // The next time something falls due, or -1.
-    int64_t next_due() const;
+    int64_t next_due();
 
     void between_naps(std::function<void()> f) { nap_ = std::move(f); }
     KeyFeed& feed() { return feed_; }
 
 private:
-    bool deliver_one(int64_t now, int64_t now_ticks);
+    bool deliver_one(int64_t now);
+    int64_t next_edge();
     void take_interrupts();
 
     Clock& clock_;
@@ -85,6 +86,8 @@ private:
     bool enabled_ = true, in_handler_ = false;
     int64_t edges_ = 0;  // counter 0's edges delivered since its count was loaded
     uint32_t epoch_ = 0;
+    bool edge_known_ = false;
+    int64_t next_edge_ = -1;
 };
 
 }  // namespace emu
