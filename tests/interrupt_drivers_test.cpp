@@ -183,7 +183,7 @@ std::vector<size_t> rising_edges(const std::vector<int16_t>& samples, size_t fro
 
 TEST_F(DriverTest, TonesPlayAtTheirPitchFromTheRetraceTheyWereSoundedAt) {
     std::vector<int16_t> wave;
-    m().speaker.listen([&](const int16_t* s, size_t n) { wave.insert(wave.end(), s, s + n); });
+    const unsigned listening = m().speaker.listen([&](const int16_t* s, size_t n) { wave.insert(wave.end(), s, s + n); });
     const double rate = emu::SpeakerWave::kSampleRate;
     const uint32_t tones[] = {440, 880, 1760};
     std::vector<size_t> started;
@@ -198,7 +198,7 @@ TEST_F(DriverTest, TonesPlayAtTheirPitchFromTheRetraceTheyWereSoundedAt) {
     const size_t ended = wave.size();
     nosound();
     for (int f = 0; f < 10; ++f) wait_retrace();
-    m().speaker.catch_up();
+    m().speaker.stop_listening(listening);
     const size_t frame = size_t(rate / 70.086);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(tones[i]);
