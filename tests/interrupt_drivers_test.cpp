@@ -46,6 +46,14 @@ protected:
     }
 };
 
+// The word read_key() gives for a lower-case letter: its scan code and itself.
+uint16_t read_key_word_for(char c) {
+    static const char kRows[] = "qwertyuiop\0\0\0\0asdfghjkl\0\0\0\0\0zxcvbnm";
+    for (unsigned i = 0; i < sizeof kRows; ++i)
+        if (kRows[i] == c) return uint16_t((0x10 + i) << 8 | uint8_t(c));
+    return 0;
+}
+
 volatile uint32_t ticks = 0;
 void count_tick() { ticks = ticks + 1; }
 
@@ -171,6 +179,28 @@ TEST_F(DriverTest, AProgramWaitingForAKeyGetsTheScriptsNextAtItsTime) {
     const int64_t waited = m().clock.monotonic_nanos() - before;
     EXPECT_GE(waited, 139 * emu::Clock::kNanosPerSecond / 70);
     EXPECT_LE(waited, 141 * emu::Clock::kNanosPerSecond / 70);
+}
+
+// Untimed keys go through the keyboard controller and the BIOS's IRQ 1
+// handler as the program makes room, so a script longer than the buffer is
+// read whole; a key's shift keys stay down until the next key goes in.
+TEST_F(DriverTest, AnUntimedScriptLongerThanTheBufferIsReadWholeWithItsShifts) {
+    std::string text;
+    std::vector<uint16_t> expected;
+    for (unsigned i = 0; i < 40; ++i) {
+        const char c = char('a' + i % 26);
+        text += std::string(1, c) + " ";
+        expected.push_back(read_key_word_for(c));
+    }
+    text += "Right Ctrl+c";
+    script(text);
+    std::vector<uint16_t> got;
+    for (unsigned i = 0; i < 40; ++i) got.push_back(read_key());
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(read_key(), 0x4D00);
+    EXPECT_EQ(read_key(), 0x2E03);
+    // Ctrl, the last key's shift, is still down: nothing has come after it.
+    EXPECT_EQ(shift_state() & KEY_CTRL, KEY_CTRL);
 }
 
 // The rising edges of a square wave, as sample numbers.
