@@ -47,7 +47,10 @@ public:
     // entry points it leads to, CMOS defaults, text mode, DAC black with the
     // pixel mask open, a mouse driver loaded, the keyboard buffer empty and no
     // key scripted, DOS's memory blocks laid out (emu/dos_memory.h), host
-    // clock, no descriptors, tracing off and the log empty.
+    // clock, no descriptors, tracing off and the log empty; the interrupt
+    // controllers, the timer and the keyboard controller as the BIOS leaves
+    // them, the BIOS's tick count at the time of day, interrupts on, the
+    // speaker silent and heard by nobody.
     void reset();
 
     // Records ports, interrupts, console output and (unless told otherwise)
