@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <cstdint>
+
 #include "pc/constants.h"
 
 namespace emu {
@@ -11,6 +13,21 @@ namespace {
 // The first nanosecond of the monotonic clock at which the PIT clock reads `ticks`.
 int64_t nanos_of_tick(int64_t ticks) {
     return int64_t((__int128(ticks) * Clock::kNanosPerSecond + PIT_TICKS_PER_SECOND - 1) / PIT_TICKS_PER_SECOND);
+}
+
+int64_t coarse_monotonic() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return int64_t(t.tv_sec) * Clock::kNanosPerSecond + t.tv_nsec;
+}
+
+int64_t coarse_resolution() {
+    static const int64_t resolution = [] {
+        timespec r;
+        clock_getres(CLOCK_MONOTONIC_COARSE, &r);
+        return int64_t(r.tv_sec) * Clock::kNanosPerSecond + r.tv_nsec;
+    }();
+    return resolution;
 }
 
 void sleep_for(int64_t nanos) {
@@ -27,6 +44,8 @@ void InterruptDelivery::reset() {
     edges_ = 0;
     epoch_ = timer_.epoch(0);
     edge_known_ = false;
+    quiet_until_ = 0;
+    touched_ = true;
     feed_.reset();
 }
 
@@ -35,8 +54,13 @@ void InterruptDelivery::set_enabled(bool on) {
     if (on) deliver_due();
 }
 
-void InterruptDelivery::entered() {
+void InterruptDelivery::entered(bool touches_interrupts) {
     if (clock_.steady() && !in_handler_) clock_.advance(kSteadyStep);
+    const bool touched = touched_;
+    touched_ = touches_interrupts;
+    // The coarse clock costs a tenth of the fine one and lags it by at most
+    // its resolution: before then, nothing can be due.
+    if (!touched && clock_.follows_host() && coarse_monotonic() + coarse_resolution() < quiet_until_) return;
     deliver_due();
 }
 
@@ -51,6 +75,12 @@ void InterruptDelivery::deliver_due() {
     const int64_t now = clock_.monotonic_nanos();
     take_interrupts();
     while (deliver_one(now)) take_interrupts();
+    // Quiet until the next thing due, if nothing waits now: no key code
+    // queued, no scripted key overdue, no request the controllers hold.
+    const int64_t due = next_due();
+    const bool waiting = keyboard_.waiting() > 0 || keyboard_.output_full() || pics_.master.requests() != 0 ||
+                         pics_.slave.requests() != 0 || (due >= 0 && due <= now);
+    quiet_until_ = waiting ? 0 : due < 0 ? INT64_MAX : due;
 }
 
 // When counter 0's next edge comes (-1: never), worked out again only when

@@ -57,8 +57,10 @@ public:
     // True while a hardware interrupt's handler runs.
     bool in_handler() const { return in_handler_; }
 
-    // The program enters the machine.
-    void entered();
+    // The program enters the machine; `touches_interrupts` when it is through
+    // a port of the interrupt controllers, the timer or the keyboard
+    // controller, whose access may make something deliverable at the next entry.
+    void entered(bool touches_interrupts = true);
     // Everything due up to now, in order.
     void deliver_due();
     // The program waits until `nanos` of the monotonic clock (or, on a fake
@@ -66,6 +68,10 @@ public:
     void wait_until(int64_t nanos);
     // The next time something falls due, or -1.
     int64_t next_due();
+
+    // Something changed outside the ports (a script, a key, the clock): the
+    // next entry looks again.
+    void touch() { touched_ = true; }
 
     void between_naps(std::function<void()> f) { nap_ = std::move(f); }
     KeyFeed& feed() { return feed_; }
@@ -87,6 +93,11 @@ private:
     int64_t edges_ = 0;  // counter 0's edges delivered since its count was loaded
     uint32_t epoch_ = 0;
     bool edge_known_ = false;
+    // On the host's clock, after a delivery that left nothing waiting: nothing
+    // falls due before `quiet_until_` unless an access since has touched the
+    // chips (`touched_`), so an entry before then need not read the clock.
+    int64_t quiet_until_ = 0;
+    bool touched_ = true;
     int64_t next_edge_ = -1;
 };
 

@@ -41,7 +41,7 @@ Machine::Machine() {
         if (observer_) observer_->entered();
     });
     keyboard.on_wait([this] { return wait_for_scripted_key(); });
-    ports.on_entry([this] { entered(); });
+    ports.on_entry([this](uint16_t port) { entered(touches_interrupts(port)); });
     reset();
 }
 
@@ -83,7 +83,15 @@ void Machine::interrupt(uint8_t number, Registers& r) {
     trace.interrupt(number, in, r);
 }
 
-void Machine::entered() {
+// The ports whose access can make an interrupt deliverable: an end of
+// interrupt or a mask, a counter loaded, the keyboard controller's byte taken.
+bool Machine::touches_interrupts(uint16_t port) {
+    return port == PORT_PIC_MASTER_COMMAND || port == PORT_PIC_MASTER_MASK || port == PORT_PIC_SLAVE_COMMAND ||
+           port == PORT_PIC_SLAVE_MASK || (port >= PORT_PIT_COUNTER0 && port <= PORT_PIT_CONTROL) ||
+           port == PORT_SYSTEM_CONTROL || port == PORT_KEYBOARD_DATA || port == PORT_KEYBOARD_STATUS;
+}
+
+void Machine::entered(bool touching_interrupts) {
     if (clock.source() != clock_source_) {
         // A test switched the clock: the timer and the BIOS's count follow
         // the new one from here, with nothing due from the old.
@@ -91,8 +99,9 @@ void Machine::entered() {
         speaker.continue_from_now();
         timer.restart_counting();
         timer_tick.set_time_of_day();
+        delivery.touch();
     }
-    delivery.entered();
+    delivery.entered(touching_interrupts);
     speaker.catch_up_every(kSpeakerCatchUp);
 }
 
@@ -116,9 +125,11 @@ void Machine::script_keys(const std::vector<TimedKey>& keys) {
     delivery.feed().start(keys, start, [first, start](int64_t n) {
         return n < 1 ? start : VgaInputStatus::retrace_begins(first + n - 1);
     });
+    delivery.touch();
 }
 
 bool Machine::key_goes(const Keystroke& k, bool up) {
+    delivery.touch();
     for (uint8_t code : KeyFeed::codes(Keystroke{k.scan, k.grey, 0}, up ? TimedKey::kUp : TimedKey::kDown))
         if (!keyboard_controller.keyboard_sends(code)) return false;
     return true;

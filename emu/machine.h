@@ -105,7 +105,8 @@ public:
 
     // The program enters the machine (a port, an interrupt, the tick clock):
     // what has fallen due is delivered, and the speaker's sound catches up.
-    void entered();
+    // `touching_interrupts`: through a port of the chips behind the interrupts.
+    void entered(bool touching_interrupts = true);
     // A key going down (its make code) or up (its break code) at the keyboard,
     // to the keyboard controller as a keyboard sends it (its shift keys are
     // left to the caller's shift flags). false if the keyboard's buffer is full.
@@ -136,6 +137,7 @@ private:
     }
 
     bool wait_for_scripted_key();
+    static bool touches_interrupts(uint16_t port);
     unsigned clock_source_ = 0;
 
     std::vector<std::function<void()>> resets_;
