@@ -265,6 +265,9 @@ int main(int argc, char** argv) {
         ++frame;
     }
     nosound();
+    // The last picture, GAME OVER on it, stays two seconds (or until Escape).
+    for (unsigned shown = 0; game.over && shown < 2 * examples::kFramesPerSecond && !key_down(KEY_SCAN_ESCAPE); ++shown)
+        wait_retrace();
     timer_remove();
     keyboard_remove();
     set_textmode();
