@@ -9,6 +9,7 @@
 #include "gfx13/gfx13.h"
 #include "keyboard/keyboard.h"
 #include "machine_fixture.h"
+#include "pc/constants.h"
 #include "platform/bus.h"
 #include "platform/interrupt.h"
 #include "platform/tick_clock.h"
@@ -83,6 +84,27 @@ TEST_F(DriverTest, ATimerGivesItsRateOverASecondAndTheTimeOfDayStaysRight) {
         bus_out(PORT_PIT_CONTROL, PIT_READ_BACK_STATUS_0);
         EXPECT_EQ(bus_in(PORT_PIT_COUNTER0) & 0x3F, 0x36);
     }
+}
+
+int user_ticks = 0;
+void count_user_tick() { ++user_ticks; }
+
+// The BIOS's tick calls int 1Ch 18.2 times a second, with a fast timer
+// installed or not: the timer hands the BIOS its share of the ticks.
+TEST_F(DriverTest, TheBiosCallsInt1ChAtItsOwnRateUnderAnyTimer) {
+    ASSERT_EQ(hook_interrupt(INT_USER_TICK, count_user_tick, 0), 0);
+    for (uint32_t hz : {0u, 1000u, 10000u}) {
+        SCOPED_TRACE(hz);
+        if (hz) {
+            ASSERT_EQ(timer_install(hz, count_tick), 0);
+        }
+        user_ticks = 0;
+        wait_clocks(PIT_TICKS_PER_SECOND);
+        EXPECT_GE(user_ticks, 18);
+        EXPECT_LE(user_ticks, 19);
+        timer_remove();
+    }
+    EXPECT_EQ(unhook_interrupt(INT_USER_TICK), 0);
 }
 
 TEST_F(DriverTest, TheTimerRefusesWhatItCannotDo) {
