@@ -11,10 +11,10 @@ constexpr size_t kMostMiceWaiting = 1024;
 constexpr size_t kMostKeysWaiting = 64;
 }  // namespace
 
-void Handover::post_key(emu::Keystroke k) {
+void Handover::post_key(emu::Keystroke k, bool up) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (keys_.size() < kMostKeysWaiting) keys_.push_back(k);
+        if (keys_.size() < kMostKeysWaiting) keys_.push_back({k, up});
     }
     wanted_.fetch_or(kKeyTyped, std::memory_order_release);
 }
@@ -24,9 +24,9 @@ void Handover::post_shifts(uint8_t shift_flags) {
     wanted_.fetch_or(kKeyTyped, std::memory_order_release);
 }
 
-std::vector<emu::Keystroke> Handover::take_keys() {
+std::vector<Handover::KeyEvent> Handover::take_keys() {
     std::lock_guard<std::mutex> lock(mutex_);
-    std::vector<emu::Keystroke> keys;
+    std::vector<KeyEvent> keys;
     keys.swap(keys_);
     return keys;
 }

@@ -32,7 +32,8 @@ public:
     void ask_for_frame() { wanted_.fetch_or(kFrameDue, std::memory_order_release); }
     void post_mouse(HostMouse m);
     // A key typed in the window, and the shift keys and locks as they are now.
-    void post_key(emu::Keystroke k);
+    // A key going down (repeats included) or, with `up`, coming up.
+    void post_key(emu::Keystroke k, bool up = false);
     void post_shifts(uint8_t shift_flags);
     void ask_to_close() { wanted_.fetch_or(kCloseAsked, std::memory_order_release); }
     bool close_asked() const { return (wanted_.load(std::memory_order_acquire) & kCloseAsked) != 0; }
@@ -55,8 +56,12 @@ public:
     // the window passed them on and however often it enters the machine
     // between two polls. nullopt when nothing is waiting or may be taken now.
     std::optional<HostMouse> next_mouse(bool at_driver_call);
-    // The keys typed since the last call, oldest first.
-    std::vector<emu::Keystroke> take_keys();
+    // The keys gone down and up since the last call, oldest first.
+    struct KeyEvent {
+        emu::Keystroke key;
+        bool up;
+    };
+    std::vector<KeyEvent> take_keys();
     uint8_t shifts() const { return shifts_.load(std::memory_order_acquire); }
 
 private:
@@ -66,7 +71,7 @@ private:
     bool fresh_ = false;
     std::deque<HostMouse> mice_;
     uint16_t buttons_heard_ = 0;
-    std::vector<emu::Keystroke> keys_;
+    std::vector<KeyEvent> keys_;
     std::atomic<uint8_t> shifts_{0};
 };
 

@@ -213,7 +213,12 @@ void Window::run() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     dirty = true;
                 break;
-            case SDL_KEYUP: handover_.post_shifts(pc_shift_flags(SDL_GetModState())); break;
+            case SDL_KEYUP:
+                handover_.post_shifts(pc_shift_flags(SDL_GetModState()));
+                // Let go: the break code, so that a program's table of held keys sees it.
+                if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F12 && !ended_)
+                    if (auto k = pc_keystroke(e.key.keysym.scancode, uint16_t(SDL_GetModState()))) handover_.post_key(*k, true);
+                break;
             case SDL_KEYDOWN:
                 handover_.post_shifts(pc_shift_flags(SDL_GetModState()));
                 if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F12 && !ended_) {

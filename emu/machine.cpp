@@ -4,6 +4,13 @@
 
 namespace emu {
 
+namespace {
+
+// How often the speaker's samples are made while a listener is live.
+constexpr int64_t kSpeakerCatchUp = 5000000;
+
+}  // namespace
+
 Machine::Machine() {
     console.draw_through(&video);
     plug(unserved);
@@ -18,6 +25,24 @@ Machine::Machine() {
     plug(dpmi);
     plug(mouse);
     plug(keyboard);
+    plug(pics);
+    plug(timer);
+    plug(system_control);
+    plug(keyboard_controller);
+    plug(timer_tick);
+    plug(keyboard_interrupt);
+    plug(delivery);
+    plug(speaker);
+    timer.on_change([this](unsigned counter) {
+        if (counter == 2) speaker.catch_up();
+    });
+    system_control.on_change([this] { speaker.catch_up(); });
+    input_status.on_wait([this](int64_t nanos) { delivery.wait_until(nanos); });
+    delivery.between_naps([this] {
+        if (observer_) observer_->entered();
+    });
+    keyboard.on_wait([this] { return wait_for_scripted_key(); });
+    ports.on_entry([this](uint16_t port) { entered(touches_interrupts(port)); });
     reset();
 }
 
@@ -28,6 +53,7 @@ void Machine::reset() {
     vectors.reset();
     for (const auto& reset_device : resets_) reset_device();
     memory.update_fast_path();
+    clock_source_ = clock.source();
 }
 
 void Machine::set_tracing(bool on, bool with_stores) {
@@ -52,6 +78,7 @@ void Machine::interrupt(uint8_t number, Registers& r) {
             VideoBios::mode_asked(r) != VideoBios::kMode13h)
             observer_->leaving_mode13h(VideoBios::mode_asked(r));
     }
+    entered();
     const Registers in = r;
     if (const VectorTable::Service* service = vectors.service(number))
         (*service)(r);
@@ -67,6 +94,74 @@ bool Machine::program_service_missing(uint8_t number) const {
     const bool hardware = (number >= MASTER_IRQ_VECTOR && number < MASTER_IRQ_VECTOR + 8) ||
                           (number >= SLAVE_IRQ_VECTOR && number < SLAVE_IRQ_VECTOR + 8);
     return !hardware && !vectors.has_service_for(number) && vectors.vector(number) == VectorTable::kIretEntry;
+}
+
+// The ports whose access can make an interrupt deliverable: an end of
+// interrupt or a mask, a counter loaded, the keyboard controller's byte taken.
+bool Machine::touches_interrupts(uint16_t port) {
+    return port == PORT_PIC_MASTER_COMMAND || port == PORT_PIC_MASTER_MASK || port == PORT_PIC_SLAVE_COMMAND ||
+           port == PORT_PIC_SLAVE_MASK || (port >= PORT_PIT_COUNTER0 && port <= PORT_PIT_CONTROL) ||
+           port == PORT_SYSTEM_CONTROL || port == PORT_KEYBOARD_DATA || port == PORT_KEYBOARD_STATUS;
+}
+
+void Machine::entered(bool touching_interrupts) {
+    if (clock.source() != clock_source_) {
+        // A test switched the clock: the timer and the BIOS's count follow
+        // the new one from here, with nothing due from the old.
+        clock_source_ = clock.source();
+        speaker.continue_from_now();
+        timer.restart_counting();
+        timer_tick.set_time_of_day();
+        delivery.touch();
+    }
+    delivery.entered(touching_interrupts);
+    speaker.catch_up_every(kSpeakerCatchUp);
+}
+
+void Machine::take_vector(uint8_t number) {
+    Registers r;
+    if (const VectorTable::Service* service = vectors.service(number)) (*service)(r);
+}
+
+void Machine::use_steady_clock(int64_t nanos_since_1970) {
+    clock.use_steady(nanos_since_1970);
+    timer.reset();
+    timer_tick.set_time_of_day();
+    input_status.reset();
+    delivery.reset();
+}
+
+// "@N" is the N-th retrace to begin from now: the first is the next one.
+void Machine::script_keys(const std::vector<TimedKey>& keys) {
+    const int64_t start = clock.monotonic_nanos();
+    const int64_t first = VgaInputStatus::first_retrace_from(start);
+    delivery.feed().start(keys, start, [first, start](int64_t n) {
+        return n < 1 ? start : VgaInputStatus::retrace_begins(first + n - 1);
+    });
+    delivery.touch();
+}
+
+bool Machine::key_goes(const Keystroke& k, bool up) {
+    delivery.touch();
+    for (uint8_t code : KeyFeed::codes(Keystroke{k.scan, k.grey, 0}, up ? TimedKey::kUp : TimedKey::kDown))
+        if (!keyboard_controller.keyboard_sends(code)) return false;
+    return true;
+}
+
+// A program waits for a key with none in the buffer: the script's next one
+// comes at its time (a wait, delivering all that falls due meanwhile). None
+// can come while interrupts are off, or when the script's next key is due and
+// still not taken (a handler that leaves port 60h unread).
+bool Machine::wait_for_scripted_key() {
+    for (;;) {
+        delivery.deliver_due();
+        if (keyboard.buffered() > 0) return true;
+        const std::optional<int64_t> due = delivery.feed().next_due();
+        if (!due || !delivery.enabled()) return false;
+        if (*due <= clock.monotonic_nanos()) return false;
+        if (!clock.steady() && !clock.follows_host()) return false;
+        delivery.wait_until(*due);
+    }
 }
 
 Registers Machine::simulate_real_mode_interrupt(const Registers& call, Registers& structure) {

@@ -8,18 +8,26 @@
 #include <functional>
 #include <vector>
 
+#include "emu/bios/keyboard_interrupt.h"
+#include "emu/bios/timer_tick.h"
+#include "emu/chips/interrupt_controller.h"
+#include "emu/chips/interval_timer.h"
+#include "emu/chips/keyboard_controller.h"
+#include "emu/chips/system_control_port.h"
 #include "emu/clock.h"
 #include "emu/cmos.h"
 #include "emu/console.h"
 #include "emu/descriptors.h"
 #include "emu/dos.h"
 #include "emu/dpmi.h"
+#include "emu/interrupt_delivery.h"
 #include "emu/keyboard_bios.h"
 #include "emu/memory.h"
 #include "emu/mouse_driver.h"
 #include "emu/observer.h"
 #include "emu/port_bus.h"
 #include "emu/registers.h"
+#include "emu/speaker_wave.h"
 #include "emu/trace.h"
 #include "emu/unserved.h"
 #include "emu/vector_table.h"
@@ -40,7 +48,10 @@ public:
     // entry points it leads to, CMOS defaults, text mode, DAC black with the
     // pixel mask open, a mouse driver loaded, the keyboard buffer empty and no
     // key scripted, DOS's memory blocks laid out (emu/dos_memory.h), host
-    // clock, no descriptors, tracing off and the log empty.
+    // clock, no descriptors, tracing off and the log empty; the interrupt
+    // controllers, the timer and the keyboard controller as the BIOS leaves
+    // them, the BIOS's tick count at the time of day, interrupts on, the
+    // speaker silent and heard by nobody.
     void reset();
 
     // Records ports, interrupts, console output and (unless told otherwise)
@@ -83,6 +94,34 @@ public:
     Dpmi dpmi{descriptors};
     MouseDriver mouse{vectors};
     KeyboardBios keyboard{memory};
+    // The chips behind the timer's and the keyboard's interrupts, the BIOS's
+    // handlers of both, the speaker, and how interrupts reach the program
+    // (emu/interrupt_delivery.h).
+    InterruptControllers pics;
+    IntervalTimer timer{clock};
+    SystemControlPort system_control{timer};
+    KeyboardController keyboard_controller;
+    BiosTimerTick timer_tick{memory, clock, pics, [this](uint8_t n) { take_vector(n); }};
+    BiosKeyboardInterrupt keyboard_interrupt{memory, keyboard_controller, keyboard, pics};
+    InterruptDelivery delivery{clock, timer, pics, keyboard_controller, keyboard, [this](uint8_t n) { take_vector(n); }};
+    SpeakerWave speaker{clock, timer, system_control};
+
+    // The program enters the machine (a port, an interrupt, the tick clock):
+    // what has fallen due is delivered, and the speaker's sound catches up.
+    // `touching_interrupts`: through a port of the chips behind the interrupts.
+    void entered(bool touching_interrupts = true);
+    // A key going down (its make code) or up (its break code) at the keyboard,
+    // to the keyboard controller as a keyboard sends it (its shift keys are
+    // left to the caller's shift flags). false if the keyboard's buffer is full.
+    bool key_goes(const Keystroke& k, bool up);
+    // The steady clock from `nanos_since_1970` (GFX13_CLOCK=steady), and the
+    // timer, the BIOS's tick count and the beam started afresh on it.
+    void use_steady_clock(int64_t nanos_since_1970);
+    // GFX13_KEYS: the script's times counted from now.
+    void script_keys(const std::vector<TimedKey>& keys);
+    // Runs the service a vector leads to, as the CPU does for a hardware
+    // interrupt (nothing traced: the program did not call it).
+    void take_vector(uint8_t number);
 
     static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
 
@@ -102,6 +141,9 @@ private:
     }
 
     bool program_service_missing(uint8_t number) const;
+    bool wait_for_scripted_key();
+    static bool touches_interrupts(uint16_t port);
+    unsigned clock_source_ = 0;
 
     std::vector<std::function<void()>> resets_;
     Observer* observer_ = nullptr;

@@ -55,6 +55,13 @@ public:
     const Service* service(uint8_t number) const;
     // Whether this PC has a service of its own for interrupt `number`.
     bool has_service_for(uint8_t number) const;
+    // The service whose code sits at `entry`, or nullptr.
+    const Service* service_at(FarPointer entry) const;
+
+    // A service that no vector leads to at power-on, while the program runs:
+    // its own interrupt handler, at an entry of its own. reset() takes it away.
+    void add_entry(FarPointer entry, Service service);
+    void remove_entry(FarPointer entry);
 
 private:
     struct Installed {
@@ -66,6 +73,7 @@ private:
 
     Memory& memory_;
     std::vector<Installed> installed_;
+    std::vector<Installed> added_;
 };
 
 }  // namespace emu

@@ -10,9 +10,13 @@ set(GFX13_EXAMPLES
   plasma        pm32    PLASMA.COM
   sprites       pm32    SPRITES.COM
   viewer        int     VIEWER.COM
+  invaders      pm32    INVADERS.COM
 )
 # The data files an example reads, beside it (examples/ relative).
 set(GFX13_EXAMPLE_FILES_sprites data/SPRITES.PCX)
+# The examples that hook interrupts (the timer, the held keys): built where
+# the target libraries hold the drivers over the interrupt hooks.
+set(GFX13_EXAMPLES_WITH_HOOKS invaders)
 
 # gfx13_example_target(<out> <example>): the target key of an example.
 function(gfx13_example_target out example)

@@ -23,7 +23,7 @@ set(GFX13_DOS_REAL_MODE_PLATFORM platform/dos/interrupt_call.cpp platform/dos/do
 gfx13_add_target(pm32
   DEFINITION        GFX13_TARGET_PM32
   ACCESS            gfx13/access/far_pm32.cpp
-  HOST_PLUMBING     platform/host/interrupt_pm32.cpp platform/host/startup_pm32.cpp platform/host/tick_clock.cpp
+  HOST_PLUMBING     platform/host/interrupt_pm32.cpp platform/host/startup_pm32.cpp
   DOS_PLATFORM      platform/dos/pm32/interrupt.cpp platform/dos/pm32/dos_write_bytes.cpp
                     platform/dos/pm32/tick_clock.cpp platform/dos/pm32/heap_memory.cpp platform/dos/pm32/dos_buffer.cpp
                     platform/dos/pm32/bios_ticks.cpp

@@ -421,6 +421,32 @@ TEST_F(WindowTest, KeysTypedInTheWindowReachReadKeyAsPcScanCodes) {
               "key_reader: done\n");
 }
 
+// A key held down in the window is held for the program's keyboard interrupt
+// until it is let go: its make code on the press, its break code on the release.
+TEST_F(WindowTest, AKeyHeldInTheWindowIsHeldForTheProgramUntilItIsLetGo) {
+    xtest::Child reader = start(GFX13_HELD_KEY_READER, {}, {"GFX13_DISPLAY=window:close"});
+    const ::Window w = xtest::find_window(display(), "gfx13: held_key_reader");
+    ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
+    pause_ms(300);
+    const std::string window = " --window " + std::to_string(w) + " ";
+    xdotool("keydown" + window + "Right");
+    pause_ms(500);
+    xdotool("keyup" + window + "Right");
+    pause_ms(200);
+    xdotool("keydown" + window + "Escape");
+    const std::optional<int> status = reader.wait(10);
+    xdotool("keyup" + window + "Escape");
+    ASSERT_TRUE(status) << "held_key_reader did not see Escape\n" << xtest::read_file(path("out.txt"));
+    EXPECT_EQ(*status, 0) << xtest::read_file(path("err.txt"));
+    const std::string out = xtest::read_file(path("out.txt"));
+    // Half a second is 35 frames; a loaded host may pass the keys on a little late.
+    unsigned frames = 0;
+    ASSERT_EQ(std::sscanf(out.c_str(), "right down\nright up after %u frames\nheld_key_reader: done\n", &frames), 1) << out;
+    EXPECT_GE(frames, 20u) << out;
+    EXPECT_LE(frames, 50u) << out;
+    EXPECT_NE(out.find("held_key_reader: done\n"), std::string::npos) << out;
+}
+
 // A program waiting in read_key for the window's keys still ends when the
 // window is closed, as one that draws does.
 TEST_F(WindowTest, ClosingTheWindowWhileReadKeyWaitsStopsTheProgram) {
