@@ -55,19 +55,34 @@ function whole(params, name, fallback) {
   return value === null ? fallback : Number(value);
 }
 
-// The emulator's frames drawn into the canvas, at most once per display frame.
+// The emulator's frames drawn into the canvas, at most once per display
+// frame. The canvas holds one pixel for each of the screen's device pixels
+// (its CSS size times the device-pixel ratio, followed as the window or the
+// zoom changes), so the page's sharp scaling is what shows: the browser
+// scales nothing again.
 function showFrames(ci) {
-  let scaler = null, size = null, latest = null, pending = false;
-  const image = context.createImageData(canvas.width, canvas.height);
+  let scaler = null, size = null, latest = null, pending = false, image = null;
   const draw = () => {
     pending = false;
     if (!latest || !size) return;
     const bytesPerPixel = latest.length / (size.width * size.height);
     if (bytesPerPixel !== 3 && bytesPerPixel !== 4) return;
+    if (!image || image.width !== canvas.width || image.height !== canvas.height) {
+      image = context.createImageData(canvas.width, canvas.height);
+      scaler = null;
+    }
     scaler ??= pictureScaler(size.width, size.height, canvas.width, canvas.height);
     scaler(latest, bytesPerPixel, image.data);
     context.putImageData(image, 0, 0);
+    canvas.dataset.drawn = `${size.width}x${size.height}`;
   };
+  const redraw = () => {
+    if (!pending) {
+      pending = true;
+      requestAnimationFrame(draw);
+    }
+  };
+  followDevicePixels(redraw);
   // The frame's size on the canvas, for a reader of the page (and its tests).
   const setSize = (width, height) => {
     size = { width, height };
@@ -78,49 +93,215 @@ function showFrames(ci) {
   ci.events().onFrame((rgb, rgba) => {
     latest = rgb ?? rgba;
     if (!size) setSize(ci.width(), ci.height());
-    if (!pending) {
-      pending = true;
-      requestAnimationFrame(draw);
-    }
+    redraw();
   });
-  return () => size;
+  return {
+    size: () => size,
+    // The last frame as an image of its own size (RGBA), or null.
+    frame() {
+      if (!latest || !size) return null;
+      const bytesPerPixel = latest.length / (size.width * size.height);
+      if (bytesPerPixel !== 3 && bytesPerPixel !== 4) return null;
+      const picture = new ImageData(size.width, size.height);
+      for (let i = 0, o = 0; o < picture.data.length; i += bytesPerPixel, o += 4) {
+        picture.data.set(latest.subarray(i, i + 3), o);
+        picture.data[o + 3] = 255;
+      }
+      return picture;
+    },
+    // Draws the emulator's last frame now (at the end of a run).
+    show(rgba, width, height) {
+      if (size?.width !== width || size?.height !== height) setSize(width, height);
+      latest = rgba;
+      draw();
+    },
+  };
 }
 
-// The mouse over the picture as a position from 0 to 1 each way, buttons as
-// DOS numbers them (left, right, middle); keys by the emulator's numbers.
-function passInput(ci, frameSize) {
-  const dosButton = { 0: 0, 1: 2, 2: 1 };
-  const position = (event) => {
-    const size = frameSize() ?? { width: 320, height: 200 };
-    const bounds = canvas.getBoundingClientRect();
-    const where = fitPicture(canvas.width, canvas.height, size.width, size.height);
-    const x = ((event.clientX - bounds.left) * canvas.width) / bounds.width;
-    const y = ((event.clientY - bounds.top) * canvas.height) / bounds.height;
-    const clamp = (v) => Math.min(Math.max(v, 0), 1);
-    return [clamp((x - where.x) / where.width), clamp((y - where.y) / where.height)];
+let followed = null;
+// The canvas's backing store kept at its size in device pixels, and the
+// canvas laid on whole device pixels: sized in them (4:3, as wide as its box
+// allows) and moved by less than a device pixel to start on one, since a
+// canvas whose edges fall between device pixels is scaled again by the
+// browser.
+function followDevicePixels(changed) {
+  followed = changed;
+  if (canvas.dataset.following) return;
+  canvas.dataset.following = "yes";
+  const box = $("screen-box");
+  const measure = () => {
+    const ratio = devicePixelRatio;
+    let width, height;
+    if (document.fullscreenElement === canvas) {
+      canvas.style.cssText = "";
+      const css = canvas.getBoundingClientRect();
+      width = Math.round(css.width * ratio);
+      height = Math.round(css.height * ratio);
+    } else {
+      const css = box.getBoundingClientRect();
+      width = Math.floor(css.width * ratio + 0.01);
+      height = Math.round((width * 3) / 4);
+      const left = (css.left + scrollX) * ratio, top = (css.top + scrollY) * ratio;
+      const nudge = (at) => (Math.ceil(at - 0.01) - at > 0 ? (Math.ceil(at - 0.01) - at) / ratio : 0);
+      canvas.style.width = `${width / ratio}px`;
+      canvas.style.height = `${height / ratio}px`;
+      canvas.style.marginLeft = `${nudge(left)}px`;
+      canvas.style.marginTop = `${nudge(top)}px`;
+    }
+    if (width <= 0 || height <= 0 || (width === canvas.width && height === canvas.height)) return;
+    canvas.width = width;
+    canvas.height = height;
+    followed?.();
   };
-  canvas.addEventListener("mousemove", (event) => ci.sendMouseMotion(...position(event)));
-  canvas.addEventListener("mousedown", (event) => {
+  // The box's size, the page above it (which moves it) and the window.
+  const observer = new ResizeObserver(measure);
+  observer.observe(box);
+  observer.observe(document.body);
+  addEventListener("resize", measure);
+  document.addEventListener("fullscreenchange", measure);
+  // A change of zoom or of screen changes the ratio and maybe not the CSS size.
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener("change", () => {
+      measure();
+      watchRatio();
+    }, { once: true });
+  };
+  watchRatio();
+  measure();
+}
+
+// The mouse over the picture, as the frame pixel under it; the emulator
+// takes a position from 0 to 1 each way and multiplies it by the driver's
+// largest coordinate (319 or 639 across, 199 down), so the pixel's centre is
+// sent as a share of that largest coordinate, not of the width.
+function framePosition(event, frameSize) {
+  const size = frameSize() ?? { width: 320, height: 200 };
+  const bounds = canvas.getBoundingClientRect();
+  const where = fitPicture(canvas.width, canvas.height, size.width, size.height);
+  const along = (offset, start, length, pixels) => {
+    const pixel = Math.min(Math.max(Math.floor(((offset - start) * pixels) / length), 0), pixels - 1);
+    return pixels > 1 ? Math.min((pixel + 0.5) / (pixels - 1), 1) : 0;
+  };
+  return [
+    along(((event.clientX - bounds.left) * canvas.width) / bounds.width, where.x, where.width, size.width),
+    along(((event.clientY - bounds.top) * canvas.height) / bounds.height, where.y, where.height, size.height),
+  ];
+}
+
+// The browser's buttons (bits of PointerEvent.buttons: left, right, middle)
+// by the emulator's numbers for them.
+const BUTTONS = [[1, 0], [2, 1], [4, 2]];
+// The key that gives the keyboard back to the page while a program runs
+// (Tab belongs to the program then): Ctrl+], which DOS programs hardly use.
+export const RELEASE_KEY = { code: "BracketRight", ctrlKey: true, label: "Ctrl+]" };
+
+// The mouse and the keyboard passed to the program while it runs. Every
+// button and key DOS was told is down is let go again when the page loses
+// them (a release outside the canvas, the focus moving away), so none stays
+// held in DOS. Returns a function that stops passing them.
+function passInput(ci, frameSize, leaveCanvas) {
+  let buttons = 0;
+  const keys = new Set();
+  const setButtons = (wanted) => {
+    for (const [bit, button] of BUTTONS) {
+      if ((buttons & bit) !== (wanted & bit)) ci.sendMouseButton(button, (wanted & bit) !== 0);
+    }
+    buttons = wanted;
+  };
+  const letGoKeys = () => {
+    for (const key of keys) ci.sendKeyEvent(key, false);
+    keys.clear();
+  };
+  const listeners = [];
+  const listen = (target, type, handler) => {
+    target.addEventListener(type, handler);
+    listeners.push(() => target.removeEventListener(type, handler));
+  };
+  const pointer = (event) => {
+    if (event.pointerType !== "mouse") return;
+    ci.sendMouseMotion(...framePosition(event, frameSize));
+    setButtons(event.buttons & 7);
+  };
+  listen(canvas, "pointerdown", (event) => {
     canvas.focus();
-    if (!(event.button in dosButton)) return;
-    ci.sendMouseMotion(...position(event));
-    ci.sendMouseButton(dosButton[event.button], true);
+    // Captured, the pointer's moves and its release reach the canvas
+    // wherever they happen.
+    canvas.setPointerCapture(event.pointerId);
+    pointer(event);
     event.preventDefault();
   });
-  canvas.addEventListener("mouseup", (event) => {
-    if (!(event.button in dosButton)) return;
-    ci.sendMouseButton(dosButton[event.button], false);
-    event.preventDefault();
-  });
-  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
-  for (const [type, pressed] of [["keydown", true], ["keyup", false]]) {
-    canvas.addEventListener(type, (event) => {
-      const key = emulatorKey(event.code);
-      if (key === undefined || event.repeat) return;
-      ci.sendKeyEvent(key, pressed);
+  listen(canvas, "pointermove", pointer);
+  listen(canvas, "pointerup", pointer);
+  listen(canvas, "lostpointercapture", () => setButtons(0));
+  listen(canvas, "contextmenu", (event) => event.preventDefault());
+  listen(canvas, "keydown", (event) => {
+    if (event.code === RELEASE_KEY.code && event.ctrlKey === RELEASE_KEY.ctrlKey) {
       event.preventDefault();
-    });
-  }
+      leaveCanvas();
+      return;
+    }
+    const key = emulatorKey(event.code);
+    if (key === undefined) return;
+    // The browser's own use of the key (scrolling, Tab's move) never happens
+    // while the program has the keyboard, repeats included; DOS repeats
+    // a held key itself.
+    event.preventDefault();
+    if (event.repeat || keys.has(key)) return;
+    keys.add(key);
+    ci.sendKeyEvent(key, true);
+  });
+  listen(canvas, "keyup", (event) => {
+    const key = emulatorKey(event.code);
+    if (!keys.has(key)) return;
+    keys.delete(key);
+    ci.sendKeyEvent(key, false);
+    event.preventDefault();
+  });
+  listen(canvas, "blur", () => {
+    letGoKeys();
+    setButtons(0);
+  });
+  listen(window, "blur", () => {
+    letGoKeys();
+    setButtons(0);
+  });
+  return () => {
+    letGoKeys();
+    setButtons(0);
+    for (const remove of listeners) remove();
+  };
+}
+
+// The keyboard given back: to the controls after the canvas.
+function leaveCanvas() {
+  const next = document.querySelector("#controls button:not([disabled])");
+  if (next) next.focus();
+  else canvas.blur();
+}
+
+// The frame as the program drew it, one pixel a pixel, as a PNG download.
+function saveScreenshot(screen, name) {
+  const frame = screen.frame();
+  if (!frame) return;
+  const picture = document.createElement("canvas");
+  picture.width = frame.width;
+  picture.height = frame.height;
+  picture.getContext("2d").putImageData(frame, 0, 0);
+  picture.toBlob((blob) => {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(blob);
+    link.download = name.replace(/\.(COM|EXE)$/, ".png");
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  }, "image/png");
+}
+
+function enableControls(screen, name) {
+  const fullscreen = $("fullscreen"), screenshot = $("screenshot");
+  fullscreen.disabled = !canvas.requestFullscreen;
+  fullscreen.onclick = () => canvas.requestFullscreen().then(() => canvas.focus(), () => {});
+  screenshot.disabled = false;
+  screenshot.onclick = () => saveScreenshot(screen, name);
 }
 
 async function run(name, params) {
@@ -141,11 +322,14 @@ async function run(name, params) {
   ci.events().onStdout(() => {
     shown.textContent = consoleText.text;
   });
-  passInput(ci, showFrames(ci));
+  const screen = showFrames(ci);
+  const stopInput = passInput(ci, screen.size, leaveCanvas);
+  enableControls(screen, name);
   canvas.focus();
   setState("running", `${name} is running (emulator ready after ${Math.round(performance.now() - started)} ms)`);
   // As long as the program runs: a person may be using it.
   const status = await waitForExit(ci);
+  stopInput();
   shown.textContent = consoleText.text;
   await withTimeout(ci.exit(), 10000, "stopping the emulator").catch(() => {});
   if (status === 0) {
