@@ -67,8 +67,9 @@ export function dosboxConf({ cycles = DEFAULT_CYCLES, memsize = DEFAULT_MEMSIZE 
 // it: tried from 255 down, the first that holds jumps to a line that creates
 // EXIT.N. (A redirection on an `if` line would create its file whether the
 // test held or not, so the file is made on a line of its own.)
-export function runBatch(name, args) {
-  const lines = ["@echo off", "cls", `echo ${START_MARKER}>NUL`, args ? `${name} ${args}` : name, `echo ${END_MARKER}>NUL`];
+// Resident helpers (by name) are started first.
+export function runBatch(name, args, residents = []) {
+  const lines = ["@echo off", ...residents, "cls", `echo ${START_MARKER}>NUL`, args ? `${name} ${args}` : name, `echo ${END_MARKER}>NUL`];
   for (let n = 255; n >= 1; n--) lines.push(`if errorlevel ${n} goto status${n}`);
   lines.push("goto status0");
   for (let n = 255; n >= 0; n--) lines.push(`:status${n}`, `type nul>EXIT.${n}`, "goto end");
@@ -76,15 +77,18 @@ export function runBatch(name, args) {
   return lines.join("\r\n");
 }
 
-// The files the emulator starts with: its configuration, the batch file and
-// the program, all in the folder mounted as C:.
-export function initialFiles({ name, bytes, args = "", cycles, memsize }) {
+// The files the emulator starts with: its configuration, the batch file,
+// the resident helpers ({ name, bytes }: the one that passes standard error
+// to the console stream, say) and the program, all in the folder mounted as C:.
+export function initialFiles({ name, bytes, args = "", cycles, memsize, residents = [] }) {
   checkProgramName(name);
   checkArguments(name, args);
+  for (const resident of residents) checkProgramName(resident.name);
   const encoder = new TextEncoder();
   return [
     { dosboxConf: dosboxConf({ cycles, memsize }), jsdosConf: { version: "8" } },
-    { path: "RUN.BAT", contents: encoder.encode(runBatch(name, args)) },
+    { path: "RUN.BAT", contents: encoder.encode(runBatch(name, args, residents.map((resident) => resident.name))) },
+    ...residents.map((resident) => ({ path: resident.name, contents: resident.bytes })),
     { path: name, contents: bytes },
   ];
 }

@@ -84,10 +84,14 @@ function showFrames(ci) {
   };
   followDevicePixels(redraw);
   // The frame's size on the canvas, for a reader of the page (and its tests).
+  // The emulator may send a new mode's first frame before its size, and
+  // then nothing until the screen changes again: the frame waiting is drawn
+  // as soon as its size is known.
   const setSize = (width, height) => {
     size = { width, height };
     scaler = null;
     canvas.dataset.frame = `${width}x${height}`;
+    redraw();
   };
   ci.events().onFrameSize(setSize);
   ci.events().onFrame((rgb, rgba) => {
@@ -304,6 +308,78 @@ function enableControls(screen, name) {
   screenshot.onclick = () => saveScreenshot(screen, name);
 }
 
+// How long the screen is left to settle after the program's end.
+const SETTLE_MS = 300;
+
+// Started before the program: it passes what the program writes to standard
+// error to the emulator's console stream, which carries standard output only.
+const ERROR_ECHO = "ERRECHO.COM";
+
+// The emulator's script, and the folder (named by its version) it and its
+// WebAssembly are in.
+const EMULATOR_SCRIPT = document.querySelector('script[src$="/emulators.js"]');
+const EMULATOR_FILES = ["wdosbox.wasm", "wdosbox.js"];
+// A download that brings no byte for this long has stalled.
+const STALL_MS = 20000;
+
+// A file of the site read with its bytes counted as they arrive; no limit
+// on the whole time (a slow connection is slow), only on a stall.
+async function fetchCounting(url, what, counted) {
+  const abort = new AbortController();
+  let timer;
+  const stall = () => {
+    clearTimeout(timer);
+    timer = setTimeout(() => abort.abort(), STALL_MS);
+  };
+  stall();
+  try {
+    const response = await fetch(url, { signal: abort.signal });
+    if (!response.ok) throw new RunError(`${what}: the site answered ${response.status} ${response.statusText}`);
+    const reader = response.body.getReader();
+    for (;;) {
+      const { done, value } = await reader.read();
+      if (done) break;
+      stall();
+      counted(value.length);
+    }
+  } catch (e) {
+    throw e instanceof RunError ? e : new RunError(`${what}: ${e.name === "AbortError" ? `no byte for ${STALL_MS / 1000} s` : e.message}`);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+// The emulator's files, downloaded with the progress shown; the emulator
+// then takes them from the browser's cache. The time limit on its start
+// begins only after this, so a slow connection does not count against it.
+async function loadEmulator() {
+  const emulators = globalThis.emulators;
+  const script = EMULATOR_SCRIPT?.getAttribute("src") ?? "emulators.js";
+  if (!emulators) throw new RunError(`the emulator's script ${script} did not load: the site answered without it`);
+  const folder = new URL(".", EMULATOR_SCRIPT.src).href;
+  // The package loads its WebAssembly from this site, never from elsewhere.
+  emulators.pathPrefix = folder;
+  const progress = $("progress");
+  const total = Number(progress.getAttribute("max")) || 0;
+  let loaded = 0;
+  const show = () => {
+    progress.value = Math.min(loaded, total);
+    $("state").textContent = `Loading the emulator: ${(loaded / 1e6).toFixed(2)} of ${(total / 1e6).toFixed(2)} MB`;
+  };
+  progress.hidden = false;
+  show();
+  try {
+    await Promise.all(EMULATOR_FILES.map((file) => fetchCounting(folder + file, `the emulator's file ${script.replace(/emulators\.js$/, file)}`, (n) => {
+      loaded += n;
+      show();
+    })));
+    const modules = await emulators.wasmModules();
+    await withTimeout(modules.dosbox(), 60000, "compiling the emulator");
+  } finally {
+    progress.hidden = true;
+  }
+}
+
 async function run(name, params) {
   const args = params.get("args") ?? "";
   const cycles = whole(params, "cycles", DEFAULT_CYCLES);
@@ -312,11 +388,12 @@ async function run(name, params) {
   document.title = `${name} · gfx13 in the browser`;
   setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
   const bytes = await fetchBytes(`programs/${name}`, `loading ${name}`);
-  // The package loads its WebAssembly from this site, never from elsewhere.
-  globalThis.emulators.pathPrefix = new URL("emulators/", location.href).href;
+  const residents = [{ name: ERROR_ECHO, bytes: await fetchBytes(`dos/${ERROR_ECHO}`, `loading the helper ${ERROR_ECHO}`) }];
+  await loadEmulator();
+  setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
   const started = performance.now();
   const { ci, consoleText } = await startProgram((files) => globalThis.emulators.dosboxWorker(files), {
-    name, bytes, args, cycles, memsize,
+    name, bytes, args, cycles, memsize, residents,
   });
   const shown = $("console");
   ci.events().onStdout(() => {
@@ -330,6 +407,9 @@ async function run(name, params) {
   // As long as the program runs: a person may be using it.
   const status = await waitForExit(ci);
   stopInput();
+  // The batch file's last lines and the prompt are still to show: the
+  // screen as they leave it is the last one drawn.
+  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   shown.textContent = consoleText.text;
   await withTimeout(ci.exit(), 10000, "stopping the emulator").catch(() => {});
   if (status === 0) {

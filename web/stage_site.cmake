@@ -1,18 +1,34 @@
 # Stages the static site: the page and its scripts, the emulator's own files
 # from its npm package, and the DOS programs with the list the page offers.
 #   cmake -DSITE=<dir> -DWEB=<web source dir> -DEMULATORS=<node_modules/emulators>
-#         -DLICENSE_FILE=<LICENSE> -DPROGRAM_DIRS=<dir;...> [-DEXTRA_PROGRAMS=<file;...>] -P stage_site.cmake
+#         -DLICENSE_FILE=<LICENSE> -DPROGRAM_DIRS=<dir;...> [-DEXTRA_PROGRAMS=<file;...>]
+#         -DDOS_HELPERS=<file;...> -DNODE=<node> -P stage_site.cmake
 # The folder is made anew each time, so a program that is no longer built is
 # no longer offered.
 file(REMOVE_RECURSE ${SITE})
-file(MAKE_DIRECTORY ${SITE}/programs ${SITE}/emulators)
-file(COPY ${WEB}/index.html ${WEB}/page.css ${WEB}/page.js ${WEB}/dos_session.js ${WEB}/picture_scaling.js
+# The emulator's files in a folder named by its version: their address
+# changes with them, so browsers may keep them for good.
+file(READ ${EMULATORS}/package.json package)
+string(JSON version GET "${package}" version)
+set(emulator_dir ${SITE}/emulators/${version})
+file(MAKE_DIRECTORY ${SITE}/programs ${SITE}/dos ${emulator_dir})
+# The DOS helpers the page starts before a program.
+file(COPY ${DOS_HELPERS} DESTINATION ${SITE}/dos)
+file(READ ${WEB}/index.html page)
+string(REPLACE "@EMULATORS_VERSION@" "${version}" page "${page}")
+# The bytes of the emulator's download, for its progress bar.
+file(SIZE ${EMULATORS}/dist/wdosbox.wasm wasm_bytes)
+file(SIZE ${EMULATORS}/dist/wdosbox.js js_bytes)
+math(EXPR emulator_bytes "${wasm_bytes} + ${js_bytes}")
+string(REPLACE "@EMULATOR_BYTES@" "${emulator_bytes}" page "${page}")
+file(WRITE ${SITE}/index.html "${page}")
+file(COPY ${WEB}/page.css ${WEB}/page.js ${WEB}/dos_session.js ${WEB}/picture_scaling.js
           ${WEB}/key_codes.js ${LICENSE_FILE} DESTINATION ${SITE})
 # The DOSBox backend and the package's licence. The DOSBox-X backend, the zip
 # library (the page hands the emulator loose files, not a zipped bundle) and
 # the debugging symbols stay out.
 file(COPY ${EMULATORS}/dist/emulators.js ${EMULATORS}/dist/wdosbox.js ${EMULATORS}/dist/wdosbox.wasm ${EMULATORS}/LICENSE
-     DESTINATION ${SITE}/emulators)
+     DESTINATION ${emulator_dir})
 
 set(programs "")
 foreach(dir IN LISTS PROGRAM_DIRS)
@@ -30,3 +46,6 @@ list(SORT names)
 list(REMOVE_DUPLICATES names)
 list(JOIN names ", " names)
 file(WRITE ${SITE}/programs.json "[${names}]\n")
+
+# Every file that compresses well also as gzip and brotli, for the server.
+execute_process(COMMAND ${NODE} ${WEB}/precompress.mjs ${SITE} COMMAND_ERROR_IS_FATAL ANY)
