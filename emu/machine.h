@@ -78,7 +78,7 @@ public:
     Dos dos{clock, memory};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
-    MouseDriver mouse{vectors};
+    MouseDriver mouse{vectors, memory, video};
     KeyboardBios keyboard{memory};
 
     static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;

@@ -27,6 +27,17 @@ void draw_strip() {
 
 void show_colour(uint8_t colour) { fill_rect(300, 2, 317, 12, colour); }
 
+// The mouse driver draws its pointer into video memory and puts back what it
+// covered when the pointer moves: what is drawn under a shown pointer would be
+// undone, and a pixel read there would be the pointer's. The pointer is hidden
+// while the screen is drawn on or read.
+struct PointerHidden {
+    PointerHidden() { mouse_hide(); }
+    ~PointerHidden() { mouse_show(); }
+    PointerHidden(const PointerHidden&) = delete;
+    PointerHidden& operator=(const PointerHidden&) = delete;
+};
+
 // A brush two pixels wide and tall, kept above the strip.
 void stroke(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
     for (uint16_t dy = 0; dy < 2; ++dy)
@@ -62,6 +73,7 @@ int main(int argc, char** argv) {
             if (KEY_SCAN(key) == KEY_SCAN_ESCAPE) break;
             if (KEY_CHAR(key) != 0) {
                 colour = uint8_t(KEY_CHAR(key) % kStripColours);
+                const PointerHidden hidden;
                 show_colour(colour);
             }
         }
@@ -73,12 +85,14 @@ int main(int argc, char** argv) {
         }
         if (l != left) console_printf("left %s at %u,%u\n", l ? "down" : "up", mouse_x, mouse_y);
         if (r && !right) {
+            const PointerHidden hidden;
             colour = get_pixel(mouse_x, mouse_y);
             show_colour(colour);
             console_printf("right down at %u,%u: colour %u\n", mouse_x, mouse_y, colour);
         }
         // Painting stays above the strip, so the colours can always be picked again.
         if (l && mouse_y < kStripTop - 1) {
+            const PointerHidden hidden;
             if (left && last_y < kStripTop - 1) stroke(last_x, last_y, mouse_x, mouse_y, colour);
             else stroke(mouse_x, mouse_y, mouse_x, mouse_y, colour);
         }

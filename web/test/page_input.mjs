@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 
-import { openPage, pagePoint, requireProgram, waitForFrameSize } from "./browser.mjs";
+import { canvasFrame, openPage, pagePoint, requireProgram, waitForFrameSize } from "./browser.mjs";
 import { options } from "./wasm_dosbox.mjs";
 
 const { site, modules } = options();
@@ -146,6 +146,53 @@ test("a click on the centre of every pixel of the bottom row and the right-hand 
     const missed = wanted.map(([x, y]) => `${x},${y}`).filter((where, i) => downs[i] !== where);
     assert.equal(downs.length, wanted.length, `${downs.length} clicks of ${wanted.length} arrived`);
     assert.deepEqual(missed, [], `${missed.length} clicks landed elsewhere`);
+  } finally {
+    await session.close();
+  }
+});
+
+// DOS's mouse driver draws its pointer into video memory and puts back what
+// it covered when the pointer moves: paint hides it to draw and to read, so
+// strokes drawn left and up stay, and the right button picks the strip's
+// colour, not the pointer's.
+test("strokes drawn left and up stay, and the right button picks the colour under the pointer", async () => {
+  const session = await paint();
+  try {
+    const { page } = session;
+    const go = async (x, y) => {
+      const at = await pagePoint(page, x, y, 320, 200);
+      await page.mouse.move(at.x, at.y);
+      await sleep(60);
+    };
+    await go(200, 100);
+    await page.mouse.down();
+    await sleep(HOLD);
+    for (let x = 196; x > 150; x -= 4) await go(x, 100);
+    await go(150, 100);
+    // Held at the corner, so that the program's once-a-frame look sees it
+    // and the strokes do not cut across it.
+    await sleep(HOLD);
+    for (let y = 96; y > 60; y -= 4) await go(150, y);
+    await go(150, 60);
+    await sleep(HOLD);
+    await page.mouse.up();
+    await sleep(HOLD);
+    // Colour 12 of the strip.
+    await go(125, 190);
+    await sleep(HOLD);
+    await page.mouse.down({ button: "right" });
+    await sleep(HOLD);
+    await page.mouse.up({ button: "right" });
+    await go(300, 150);
+    await sleep(HOLD * 2);
+    const frame = await canvasFrame(page, 320, 200);
+    const white = (x, y) => frame.subarray((y * 320 + x) * 3, (y * 320 + x) * 3 + 3).every((v) => v === 255);
+    const missing = [];
+    for (let x = 150; x <= 200; x++) if (!white(x, 100)) missing.push(`${x},100`);
+    for (let y = 60; y <= 100; y++) if (!white(150, y)) missing.push(`150,${y}`);
+    assert.deepEqual(missing, [], "stroke pixels not white");
+    const lines = await end(session);
+    assert.ok(lines.includes("right down at 125,190: colour 12"), lines.join("\n"));
   } finally {
     await session.close();
   }
