@@ -34,6 +34,19 @@ for (const { query, error } of refusals) {
   });
 }
 
+test("a long name that is not a program wraps in the page instead of widening it", async () => {
+  const session = await openPage({ site, modules, query: `?run=${"X".repeat(400)}.COM`, width: 800 });
+  try {
+    const shown = await session.state(["error", "ended", "failed"], 30000);
+    assert.equal(shown.state, "error", shown.text);
+    assert.match(shown.error, /is not a DOS program name/);
+    const widths = await session.page.evaluate(() => ({ page: document.documentElement.scrollWidth, window: innerWidth }));
+    assert.ok(widths.page <= widths.window, `the page is ${widths.page} px wide in a ${widths.window} px window`);
+  } finally {
+    await session.close();
+  }
+});
+
 test("a program that fails shows its exit status and its message", async () => {
   const shown = await pageAt(testSite, "?run=REFUSED.COM", ["error", "ended", "failed"]);
   assert.equal(shown.state, "failed", shown.text);
