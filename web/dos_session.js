@@ -77,18 +77,33 @@ export function runBatch(name, args, residents = []) {
   return lines.join("\r\n");
 }
 
+// A data file beside the program: an 8.3 name in capitals, in C:\ or in a
+// folder of it (DIR\NAME.EXT, written with / here).
+const DATA_FILE = /^([A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?\/){0,4}[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$/;
+const RESERVED = new Set(["RUN.BAT", "DOSBOX.CONF"]);
+
+export function checkDataFile(path) {
+  if (typeof path !== "string" || !DATA_FILE.test(path) || RESERVED.has(path)) {
+    throw new RunError(`"${path}" is not a name DOS takes for a file beside the program (8.3, upper case)`);
+  }
+  return path;
+}
+
 // The files the emulator starts with: its configuration, the batch file,
 // the resident helpers ({ name, bytes }: the one that passes standard error
-// to the console stream, say) and the program, all in the folder mounted as C:.
-export function initialFiles({ name, bytes, args = "", cycles, memsize, residents = [] }) {
+// to the console stream, say), the program's data files ({ path, contents })
+// and the program, all in the folder mounted as C:.
+export function initialFiles({ name, bytes, args = "", cycles, memsize, residents = [], files = [] }) {
   checkProgramName(name);
   checkArguments(name, args);
   for (const resident of residents) checkProgramName(resident.name);
+  for (const file of files) checkDataFile(file.path);
   const encoder = new TextEncoder();
   return [
     { dosboxConf: dosboxConf({ cycles, memsize }), jsdosConf: { version: "8" } },
     { path: "RUN.BAT", contents: encoder.encode(runBatch(name, args, residents.map((resident) => resident.name))) },
     ...residents.map((resident) => ({ path: resident.name, contents: resident.bytes })),
+    ...files.map((file) => ({ path: file.path, contents: file.contents })),
     { path: name, contents: bytes },
   ];
 }

@@ -2,9 +2,10 @@
 // emulator with its screen in the canvas, its console text and its exit
 // status below, the keyboard and the mouse passed to it.
 import {
-  DEFAULT_CYCLES, DEFAULT_MEMSIZE, RunError, checkProgramName, startProgram, waitForExit, withTimeout,
+  DEFAULT_CYCLES, DEFAULT_MEMSIZE, RunError, checkDataFile, checkProgramName, startProgram, waitForExit, withTimeout,
 } from "./dos_session.js";
 import { emulatorKey } from "./key_codes.js";
+import { readZip } from "./zip_reader.js";
 import { fitPicture, pictureScaler } from "./picture_scaling.js";
 
 const $ = (id) => document.getElementById(id);
@@ -300,12 +301,46 @@ function saveScreenshot(screen, name) {
   }, "image/png");
 }
 
-function enableControls(screen, name) {
-  const fullscreen = $("fullscreen"), screenshot = $("screenshot");
+// The controls of a running program. `stop()` ends the run; the page then
+// offers to run it again.
+function enableControls(screen, name, ci, stop) {
+  const fullscreen = $("fullscreen"), screenshot = $("screenshot"), pause = $("pause"), stopButton = $("stop");
   fullscreen.disabled = !canvas.requestFullscreen;
   fullscreen.onclick = () => canvas.requestFullscreen().then(() => canvas.focus(), () => {});
   screenshot.disabled = false;
   screenshot.onclick = () => saveScreenshot(screen, name);
+  $("again").hidden = true;
+  let pausedBy = null;  // "you" or "hidden" (the tab went out of sight)
+  const setPaused = (by) => {
+    if (by === pausedBy) return;
+    if (by) ci.pause();
+    else ci.resume();
+    pausedBy = by;
+    pause.textContent = by ? "Resume" : "Pause";
+    pause.setAttribute("aria-pressed", String(Boolean(by)));
+    document.body.dataset.paused = by ? "yes" : "";
+    setState("running", by ? `${name} is paused` : `${name} is running`);
+  };
+  pause.disabled = false;
+  pause.textContent = "Pause";
+  pause.setAttribute("aria-pressed", "false");
+  pause.onclick = () => setPaused(pausedBy ? null : "you");
+  // A tab out of sight pauses the program (and its sound); back in sight, it
+  // goes on unless paused by hand.
+  const visibility = () => {
+    if (document.hidden && !pausedBy) setPaused("hidden");
+    else if (!document.hidden && pausedBy === "hidden") setPaused(null);
+  };
+  document.addEventListener("visibilitychange", visibility);
+  stopButton.disabled = false;
+  stopButton.onclick = () => stop();
+  // Returns the function that takes the controls back when the run ends.
+  return () => {
+    document.removeEventListener("visibilitychange", visibility);
+    if (pausedBy) setPaused(null);
+    pause.disabled = true;
+    stopButton.disabled = true;
+  };
 }
 
 // How long the screen is left to settle after the program's end.
@@ -380,44 +415,119 @@ async function loadEmulator() {
   }
 }
 
-async function run(name, params) {
+// Runs the program from `load` ({ name, bytes, files }), a program of the
+// site or the user's own, until it ends or is stopped; then offers to run it
+// again.
+async function run(load, params) {
   const args = params.get("args") ?? "";
   const cycles = whole(params, "cycles", DEFAULT_CYCLES);
   const memsize = whole(params, "memsize", DEFAULT_MEMSIZE);
+  const { name, bytes, files = [] } = await load();
   $("title").textContent = args ? `${name} ${args}` : name;
   document.title = `${name} · gfx13 in the browser`;
+  $("error").hidden = true;
   setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
-  const bytes = await fetchBytes(`programs/${name}`, `loading ${name}`);
   const residents = [{ name: ERROR_ECHO, bytes: await fetchBytes(`dos/${ERROR_ECHO}`, `loading the helper ${ERROR_ECHO}`) }];
   await loadEmulator();
   setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
   const started = performance.now();
-  const { ci, consoleText } = await startProgram((files) => globalThis.emulators.dosboxWorker(files), {
-    name, bytes, args, cycles, memsize, residents,
+  const { ci, consoleText } = await startProgram((initial) => globalThis.emulators.dosboxWorker(initial), {
+    name, bytes, args, cycles, memsize, residents, files,
   });
   const shown = $("console");
+  shown.textContent = "";
   ci.events().onStdout(() => {
     shown.textContent = consoleText.text;
   });
   const screen = showFrames(ci);
   const stopInput = passInput(ci, screen.size, leaveCanvas);
-  enableControls(screen, name);
+  let stopRun;
+  const stopped = new Promise((resolve) => (stopRun = () => resolve("stopped")));
+  active.stop = stopRun;
+  const releaseControls = enableControls(screen, name, ci, stopRun);
   canvas.focus();
   setState("running", `${name} is running (emulator ready after ${Math.round(performance.now() - started)} ms)`);
   // As long as the program runs: a person may be using it.
-  const status = await waitForExit(ci);
+  const status = await Promise.race([waitForExit(ci), stopped]);
+  active.stop = null;
   stopInput();
+  releaseControls();
   // The batch file's last lines and the prompt are still to show: the
   // screen as they leave it is the last one drawn.
-  await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
+  if (status !== "stopped") await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   shown.textContent = consoleText.text;
   await withTimeout(ci.exit(), 10000, "stopping the emulator").catch(() => {});
-  if (status === 0) {
+  offerRunAgain(load, params);
+  if (status === "stopped") {
+    setState("stopped", `${name} was stopped`);
+  } else if (status === 0) {
     setState("ended", `${name} ended with exit status 0`);
   } else {
     setState("failed", `${name} ended with exit status ${status}`);
     showError(`${name} failed: exit status ${status}` + (consoleText.text ? `\n${consoleText.text.trimEnd()}` : ""));
   }
+}
+
+function offerRunAgain(load, params) {
+  const again = $("again");
+  again.hidden = false;
+  again.onclick = () => {
+    again.hidden = true;
+    runShowingErrors(load, params, "the program");
+  };
+}
+
+// The run on the page: one at a time; a new one stops the last.
+const active = { stop: null, done: Promise.resolve() };
+
+async function runShowingErrors(load, params, what) {
+  active.stop?.();
+  await active.done;
+  active.done = (async () => {
+    try {
+      await run(load, params);
+    } catch (e) {
+      setState("error", `${what} did not run`);
+      showError(e instanceof RunError ? e.message : `${e.name}: ${e.message}`);
+    }
+  })();
+  await active.done;
+}
+
+// The user's own program, read in the page: a .COM or .EXE, or a .ZIP with
+// one at its top and the files it reads (their folders kept).
+function ownProgram(file) {
+  return async () => {
+    const upper = file.name.toUpperCase();
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (!upper.endsWith(".ZIP")) return { name: checkProgramName(upper), bytes };
+    const entries = (await readZip(bytes, file.name)).map((entry) => ({ ...entry, path: entry.path.toUpperCase() }));
+    const programs = entries.filter((entry) => /^[^/]+\.(COM|EXE)$/.test(entry.path));
+    if (programs.length === 0) throw new RunError(`${file.name} holds no .COM or .EXE at its top`);
+    // The one named as the archive, or else the first.
+    const base = upper.replace(/\.ZIP$/, "");
+    const program = programs.find((entry) => entry.path.replace(/\.(COM|EXE)$/, "") === base) ?? programs[0];
+    const files = entries.filter((entry) => entry !== program).map((entry) => ({ path: checkDataFile(entry.path), contents: entry.contents }));
+    return { name: checkProgramName(program.path), bytes: program.contents, files };
+  };
+}
+
+function acceptOwnPrograms(params) {
+  const start = (file) => {
+    if (!file) return;
+    for (const link of document.querySelectorAll("#programs a[aria-current]")) link.removeAttribute("aria-current");
+    runShowingErrors(ownProgram(file), params, file.name);
+  };
+  $("own").addEventListener("change", (event) => start(event.target.files[0]));
+  const box = $("screen-box");
+  box.addEventListener("dragover", (event) => {
+    event.preventDefault();
+    event.dataTransfer.dropEffect = "copy";
+  });
+  box.addEventListener("drop", (event) => {
+    event.preventDefault();
+    start(event.dataTransfer.files[0]);
+  });
 }
 
 async function main() {
@@ -432,18 +542,17 @@ async function main() {
     return;
   }
   listPrograms(names, wanted);
+  acceptOwnPrograms(params);
   if (wanted === null) {
     setState("idle", `${names.length} programs: choose one.`);
     return;
   }
-  try {
+  const load = async () => {
     checkProgramName(wanted);
     if (!names.includes(wanted)) throw new RunError(`No program named "${wanted}" on this page: choose one from the list.`);
-    await run(wanted, params);
-  } catch (e) {
-    setState("error", `${wanted} did not run`);
-    showError(e instanceof RunError ? e.message : `${e.name}: ${e.message}`);
-  }
+    return { name: wanted, bytes: await fetchBytes(`programs/${wanted}`, `loading ${wanted}`) };
+  };
+  await runShowingErrors(load, params, wanted);
 }
 
 main();
