@@ -38,17 +38,49 @@ async function fetchBytes(url, what) {
   }
 }
 
-function listPrograms(names, current) {
-  const list = $("programs");
-  for (const name of names) {
+// The examples first, each with its thumbnail and a line of what it shows,
+// then the other programs, each with its line.
+function listPrograms(names, current, notes) {
+  const examples = names.filter((name) => name in (notes.examples ?? {}));
+  const others = names.filter((name) => !examples.includes(name));
+  const about = (name) => {
+    if (notes.examples?.[name]) return notes.examples[name];
+    const kind = Object.entries(notes.programs ?? {}).find(([prefix]) => name.startsWith(prefix));
+    const target = Object.entries(notes.targets ?? {}).find(([suffix]) => name.replace(/\.(COM|EXE)$/, "").endsWith(suffix));
+    return kind ? `${kind[1]}${target ? `, on ${target[1]}` : ""}.` : "";
+  };
+  const entry = (name, thumbnail) => {
     const link = document.createElement("a");
     link.href = `?run=${encodeURIComponent(name)}`;
-    link.textContent = name;
     if (name === current) link.setAttribute("aria-current", "page");
+    if (thumbnail) {
+      const image = document.createElement("img");
+      image.src = `thumbnails/${name.replace(/\.(COM|EXE)$/, ".png")}`;
+      image.alt = "";
+      image.width = 160;
+      image.height = 100;
+      image.loading = "lazy";
+      image.addEventListener("error", () => image.remove());
+      link.append(image);
+    }
+    const title = document.createElement("span");
+    title.className = "name";
+    title.textContent = name;
+    link.append(title);
     const item = document.createElement("li");
     item.append(link);
-    list.append(item);
-  }
+    const line = about(name);
+    if (line) {
+      const text = document.createElement("p");
+      text.className = "about";
+      text.textContent = line;
+      item.append(text);
+    }
+    return item;
+  };
+  $("examples").append(...examples.map((name) => entry(name, true)));
+  $("programs").append(...others.map((name) => entry(name, false)));
+  $("examples-title").hidden = examples.length === 0;
 }
 
 function whole(params, name, fallback) {
@@ -477,6 +509,32 @@ function offerRunAgain(load, params) {
   };
 }
 
+// The arguments, cycles and memory of a program of the site, as a form whose
+// address is the shareable link to that run.
+function offerOptions(name, params) {
+  const form = $("options");
+  form.elements.run.value = name;
+  form.elements.args.value = params.get("args") ?? "";
+  form.elements.cycles.value = params.get("cycles") ?? String(DEFAULT_CYCLES);
+  form.elements.memsize.value = params.get("memsize") ?? String(DEFAULT_MEMSIZE);
+  const link = () => {
+    const query = new URLSearchParams({ run: name });
+    for (const field of ["args", "cycles", "memsize"]) {
+      const value = form.elements[field].value;
+      if (value !== "") query.set(field, value);
+    }
+    $("share").href = `?${query}`;
+  };
+  form.addEventListener("input", link);
+  form.addEventListener("submit", (event) => {
+    event.preventDefault();
+    link();
+    location.href = $("share").href;
+  });
+  link();
+  form.hidden = false;
+}
+
 // The run on the page: one at a time; a new one stops the last.
 const active = { stop: null, done: Promise.resolve() };
 
@@ -541,8 +599,13 @@ async function main() {
     showError(e.message);
     return;
   }
-  listPrograms(names, wanted);
+  // What the page says of each program; without it, the names alone.
+  const notes = await fetchBytes("program_notes.json", "the notes on the programs")
+    .then((bytes) => JSON.parse(new TextDecoder().decode(bytes)))
+    .catch(() => ({}));
+  listPrograms(names, wanted, notes);
   acceptOwnPrograms(params);
+  if (wanted !== null) offerOptions(wanted, params);
   if (wanted === null) {
     setState("idle", `${names.length} programs: choose one.`);
     return;

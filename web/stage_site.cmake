@@ -2,7 +2,7 @@
 # from its npm package, and the DOS programs with the list the page offers.
 #   cmake -DSITE=<dir> -DWEB=<web source dir> -DEMULATORS=<node_modules/emulators>
 #         -DLICENSE_FILE=<LICENSE> -DPROGRAM_DIRS=<dir;...> [-DEXTRA_PROGRAMS=<file;...>]
-#         -DDOS_HELPERS=<file;...> -DNODE=<node> -P stage_site.cmake
+#         -DDOS_HELPERS=<file;...> [-DTHUMBNAILS=<png;...>] -DNODE=<node> -P stage_site.cmake
 # The folder is made anew each time, so a program that is no longer built is
 # no longer offered.
 file(REMOVE_RECURSE ${SITE})
@@ -14,6 +14,11 @@ set(emulator_dir ${SITE}/emulators/${version})
 file(MAKE_DIRECTORY ${SITE}/programs ${SITE}/dos ${emulator_dir})
 # The DOS helpers the page starts before a program.
 file(COPY ${DOS_HELPERS} DESTINATION ${SITE}/dos)
+# The examples' thumbnails, and what the page says of each program.
+if(THUMBNAILS)
+  file(COPY ${THUMBNAILS} DESTINATION ${SITE}/thumbnails)
+endif()
+file(COPY ${WEB}/program_notes.json DESTINATION ${SITE})
 file(READ ${WEB}/index.html page)
 string(REPLACE "@EMULATORS_VERSION@" "${version}" page "${page}")
 # The bytes of the emulator's download, for its progress bar.

@@ -78,3 +78,58 @@ test("the fullscreen button gives the canvas the screen, and the keyboard stays 
     await session.close();
   }
 });
+
+test("the arguments, cycles and memory fields build the link the run is started with", async () => {
+  requireProgram(site, "MEML86.COM");
+  const session = await openPage({ site, modules, query: "?run=MEML86.COM" });
+  try {
+    const { page } = session;
+    await session.state(["ended", "failed", "error"], 60000);
+    const field = async (name, value) => {
+      await page.$eval(`#options [name=${name}]`, (input) => {
+        input.value = "";
+      });
+      await page.type(`#options [name=${name}]`, value);
+    };
+    await field("cycles", "40000");
+    await field("memsize", "8");
+    const share = await page.$eval("#share", (link) => link.getAttribute("href"));
+    assert.equal(share, "?run=MEML86.COM&cycles=40000&memsize=8");
+    await Promise.all([page.waitForNavigation({ timeout: 30000 }), page.click("#options button[type=submit]")]);
+    assert.ok(page.url().endsWith("index.html?run=MEML86.COM&cycles=40000&memsize=8"), page.url());
+    await page.waitForFunction(() => /cycles fixed 40000, 8 MB/.test(document.getElementById("state").textContent) || document.body.dataset.state !== "loading", { timeout: 30000 });
+    const end = await session.state(["ended", "failed", "error"], 60000);
+    assert.equal(end.state, "ended", end.error);
+    assert.equal(await page.$eval("#options [name=cycles]", (input) => input.value), "40000");
+  } finally {
+    await session.close();
+  }
+});
+
+test("the examples come first, each with its thumbnail and a line of what it shows, then the programs", async () => {
+  const session = await openPage({ site, modules });
+  try {
+    const { page } = session;
+    await session.state(["idle"]);
+    await page.waitForFunction(() => [...document.querySelectorAll("#examples img")].every((image) => image.complete), { timeout: 10000 });
+    const lists = await page.evaluate(() => {
+      const read = (id) => [...document.querySelectorAll(`#${id} li`)].map((item) => ({
+        name: item.querySelector(".name").textContent,
+        about: item.querySelector(".about")?.textContent ?? "",
+        thumbnail: item.querySelector("img")?.naturalWidth ?? 0,
+      }));
+      const order = [...document.querySelectorAll("nav h2")].map((heading) => heading.id);
+      return { examples: read("examples"), programs: read("programs"), order };
+    });
+    assert.deepEqual(lists.examples.map((entry) => entry.name), ["GALLERY.COM", "PAINT.COM", "PALCYCLE.COM", "PLASMA.COM"]);
+    for (const entry of lists.examples) {
+      assert.equal(entry.thumbnail, 320, `${entry.name}: no thumbnail`);
+      assert.ok(entry.about.length > 20, `${entry.name}: no line about it`);
+    }
+    assert.ok(lists.order.indexOf("examples-title") < lists.order.indexOf("programs-title"));
+    assert.ok(lists.programs.some((entry) => entry.name === "FPSPM32.COM" && /^fpsbench: .*pm32/.test(entry.about)), JSON.stringify(lists.programs));
+    assert.ok(lists.programs.every((entry) => entry.thumbnail === 0 && entry.about !== ""));
+  } finally {
+    await session.close();
+  }
+});
