@@ -46,17 +46,21 @@ function checkWhole(value, what, low, high) {
   return value;
 }
 
-export function dosboxConf({ cycles = DEFAULT_CYCLES, memsize = DEFAULT_MEMSIZE } = {}) {
+// The rate the emulator's mixer plays at when there is sound.
+export const SOUND_RATE = 44100;
+
+export function dosboxConf({ cycles = DEFAULT_CYCLES, memsize = DEFAULT_MEMSIZE, sound = false } = {}) {
   checkWhole(cycles, "cycles", 100, 2000000);
   checkWhole(memsize, "memsize", 1, 63);
   // Fixed cycles: the emulated clocks follow emulated instructions, so a
-  // program's rates do not depend on how fast the browser runs it.
+  // program's rates do not depend on how fast the browser runs it. Sound
+  // (the PC speaker and a Sound Blaster 16) only where someone listens.
   return [
     "[dosbox]", `memsize=${memsize}`,
     "[cpu]", "core=normal", `cycles=fixed ${cycles}`,
-    "[mixer]", "nosound=true",
-    "[sblaster]", "sbtype=none",
-    "[speaker]", "pcspeaker=false",
+    "[mixer]", ...(sound ? ["nosound=false", `rate=${SOUND_RATE}`] : ["nosound=true"]),
+    "[sblaster]", sound ? "sbtype=sb16" : "sbtype=none",
+    "[speaker]", sound ? "pcspeaker=true" : "pcspeaker=false",
     // Echo off first: no command of the start is echoed, and no prompt
     // follows the batch file's end.
     "[autoexec]", "@echo off", "mount c .", "c:", "RUN.BAT", "",
@@ -93,14 +97,14 @@ export function checkDataFile(path) {
 // the resident helpers ({ name, bytes }: the one that passes standard error
 // to the console stream, say), the program's data files ({ path, contents })
 // and the program, all in the folder mounted as C:.
-export function initialFiles({ name, bytes, args = "", cycles, memsize, residents = [], files = [] }) {
+export function initialFiles({ name, bytes, args = "", cycles, memsize, sound = false, residents = [], files = [] }) {
   checkProgramName(name);
   checkArguments(name, args);
   for (const resident of residents) checkProgramName(resident.name);
   for (const file of files) checkDataFile(file.path);
   const encoder = new TextEncoder();
   return [
-    { dosboxConf: dosboxConf({ cycles, memsize }), jsdosConf: { version: "8" } },
+    { dosboxConf: dosboxConf({ cycles, memsize, sound }), jsdosConf: { version: "8" } },
     { path: "RUN.BAT", contents: encoder.encode(runBatch(name, args, residents.map((resident) => resident.name))) },
     ...residents.map((resident) => ({ path: resident.name, contents: resident.bytes })),
     ...files.map((file) => ({ path: file.path, contents: file.contents })),

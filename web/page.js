@@ -2,9 +2,10 @@
 // emulator with its screen in the canvas, its console text and its exit
 // status below, the keyboard and the mouse passed to it.
 import {
-  DEFAULT_CYCLES, DEFAULT_MEMSIZE, RunError, checkDataFile, checkProgramName, startProgram, waitForExit, withTimeout,
+  DEFAULT_CYCLES, DEFAULT_MEMSIZE, RunError, SOUND_RATE, checkDataFile, checkProgramName, startProgram, waitForExit, withTimeout,
 } from "./dos_session.js";
 import { emulatorKey } from "./key_codes.js";
+import { SoundOut } from "./sound_out.js";
 import { readZip } from "./zip_reader.js";
 import { fitPicture, pictureScaler } from "./picture_scaling.js";
 
@@ -464,8 +465,10 @@ async function run(load, params) {
   setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
   const started = performance.now();
   const { ci, consoleText } = await startProgram((initial) => globalThis.emulators.dosboxWorker(initial), {
-    name, bytes, args, cycles, memsize, residents, files,
+    name, bytes, args, cycles, memsize, residents, files, sound: true,
   });
+  sound.push = (samples) => sound.out.push(samples);
+  ci.events().onSoundPush((samples) => sound.push(samples));
   const shown = $("console");
   shown.textContent = "";
   ci.events().onStdout(() => {
@@ -533,6 +536,27 @@ function offerOptions(name, params) {
   });
   link();
   form.hidden = false;
+}
+
+// The page's sound: one output for every run, made at the page's start so
+// that the user's first gesture can start it; the mute button stays as set.
+const sound = { out: new SoundOut(SOUND_RATE), push: () => {} };
+function offerMute() {
+  const mute = $("mute");
+  const show = () => {
+    mute.textContent = sound.out.muted ? "Unmute" : "Mute";
+    mute.setAttribute("aria-pressed", String(sound.out.muted));
+  };
+  mute.onclick = () => {
+    sound.out.setMuted(!sound.out.muted);
+    show();
+  };
+  show();
+  // For the page's tests: what reached the speakers.
+  setInterval(() => {
+    document.body.dataset.soundPlayed = String(sound.out.played);
+    document.body.dataset.soundPeak = sound.out.peak.toFixed(3);
+  }, 200);
 }
 
 // The run on the page: one at a time; a new one stops the last.
@@ -605,6 +629,7 @@ async function main() {
     .catch(() => ({}));
   listPrograms(names, wanted, notes);
   acceptOwnPrograms(params);
+  offerMute();
   if (wanted !== null) offerOptions(wanted, params);
   if (wanted === null) {
     setState("idle", `${names.length} programs: choose one.`);

@@ -27,7 +27,7 @@ file(SIZE ${EMULATORS}/dist/wdosbox.js js_bytes)
 math(EXPR emulator_bytes "${wasm_bytes} + ${js_bytes}")
 string(REPLACE "@EMULATOR_BYTES@" "${emulator_bytes}" page "${page}")
 file(WRITE ${SITE}/index.html "${page}")
-file(COPY ${WEB}/page.css ${WEB}/page.js ${WEB}/dos_session.js ${WEB}/picture_scaling.js ${WEB}/zip_reader.js
+file(COPY ${WEB}/page.css ${WEB}/page.js ${WEB}/dos_session.js ${WEB}/picture_scaling.js ${WEB}/zip_reader.js ${WEB}/sound_out.js
           ${WEB}/key_codes.js ${LICENSE_FILE} DESTINATION ${SITE})
 # The DOSBox backend and the package's licence. The DOSBox-X backend, the zip
 # library (the page hands the emulator loose files, not a zipped bundle) and
