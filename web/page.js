@@ -229,6 +229,17 @@ function framePosition(event, frameSize) {
 // The browser's buttons (bits of PointerEvent.buttons: left, right, middle)
 // by the emulator's numbers for them.
 const BUTTONS = [[1, 0], [2, 1], [4, 2]];
+// A tap: the finger moved less than this (CSS pixels); the click it makes is
+// held this long, some frames of the 70 Hz display.
+const TAP_SLOP = 10;
+const TAP_HOLD_MS = 120;
+
+// The on-screen keys show on a touch screen, and once a finger touches the
+// screen on any other.
+function showTouchKeys(event) {
+  if (event?.pointerType === "touch" || matchMedia("(pointer: coarse)").matches) $("touch-keys").hidden = false;
+}
+
 // The key that gives the keyboard back to the page while a program runs
 // (Tab belongs to the program then): Ctrl+], which DOS programs hardly use.
 export const RELEASE_KEY = { code: "BracketRight", ctrlKey: true, label: "Ctrl+]" };
@@ -255,13 +266,36 @@ function passInput(ci, frameSize, leaveCanvas) {
     target.addEventListener(type, handler);
     listeners.push(() => target.removeEventListener(type, handler));
   };
+  // A finger: a drag moves the mouse; a tap is a click of the left button,
+  // held long enough for a program that looks at the mouse once a frame.
+  let touch = null;
+  const touched = (event) => {
+    if (event.type === "pointerdown") {
+      touch = { id: event.pointerId, x: event.clientX, y: event.clientY, dragged: false };
+      ci.sendMouseMotion(...framePosition(event, frameSize));
+    } else if (touch?.id === event.pointerId && event.type === "pointermove") {
+      touch.dragged ||= Math.hypot(event.clientX - touch.x, event.clientY - touch.y) > TAP_SLOP;
+      ci.sendMouseMotion(...framePosition(event, frameSize));
+    } else if (touch?.id === event.pointerId && (event.type === "pointerup" || event.type === "pointercancel")) {
+      const tapped = event.type === "pointerup" && !touch.dragged;
+      touch = null;
+      if (tapped) {
+        setButtons(buttons | 1);
+        setTimeout(() => setButtons(buttons & ~1), TAP_HOLD_MS);
+      }
+    }
+  };
   const pointer = (event) => {
-    if (event.pointerType !== "mouse") return;
+    if (event.pointerType !== "mouse") {
+      touched(event);
+      return;
+    }
     ci.sendMouseMotion(...framePosition(event, frameSize));
     setButtons(event.buttons & 7);
   };
   listen(canvas, "pointerdown", (event) => {
     canvas.focus();
+    showTouchKeys(event);
     // Captured, the pointer's moves and its release reach the canvas
     // wherever they happen.
     canvas.setPointerCapture(event.pointerId);
@@ -270,7 +304,30 @@ function passInput(ci, frameSize, leaveCanvas) {
   });
   listen(canvas, "pointermove", pointer);
   listen(canvas, "pointerup", pointer);
-  listen(canvas, "lostpointercapture", () => setButtons(0));
+  listen(canvas, "pointercancel", pointer);
+  // The on-screen keys: each held while the finger is on it.
+  for (const button of document.querySelectorAll("#touch-keys button")) {
+    const key = emulatorKey(button.dataset.code);
+    listen(button, "pointerdown", (event) => {
+      event.preventDefault();
+      button.setPointerCapture(event.pointerId);
+      if (!keys.has(key)) {
+        keys.add(key);
+        ci.sendKeyEvent(key, true);
+      }
+    });
+    const release = () => {
+      if (!keys.delete(key)) return;
+      // Held at least as long as a tap, for a program that looks once a frame.
+      setTimeout(() => ci.sendKeyEvent(key, false), TAP_HOLD_MS);
+    };
+    listen(button, "pointerup", release);
+    listen(button, "pointercancel", release);
+  }
+  // (A finger's tap holds its click after the capture has gone.)
+  listen(canvas, "lostpointercapture", (event) => {
+    if (event.pointerType === "mouse") setButtons(0);
+  });
   listen(canvas, "contextmenu", (event) => event.preventDefault());
   listen(canvas, "keydown", (event) => {
     if (event.code === RELEASE_KEY.code && event.ctrlKey === RELEASE_KEY.ctrlKey) {
@@ -295,7 +352,9 @@ function passInput(ci, frameSize, leaveCanvas) {
     ci.sendKeyEvent(key, false);
     event.preventDefault();
   });
-  listen(canvas, "blur", () => {
+  // (The on-screen keys take the focus from the canvas: their keys stay held.)
+  listen(canvas, "blur", (event) => {
+    if (event.relatedTarget?.closest?.("#touch-keys")) return;
     letGoKeys();
     setButtons(0);
   });
@@ -630,6 +689,7 @@ async function main() {
   listPrograms(names, wanted, notes);
   acceptOwnPrograms(params);
   offerMute();
+  showTouchKeys();
   if (wanted !== null) offerOptions(wanted, params);
   if (wanted === null) {
     setState("idle", `${names.length} programs: choose one.`);

@@ -12,7 +12,7 @@ const CHROMIUM = process.env.GFX13_CHROMIUM ?? "/usr/bin/chromium";
 // close() ends all three.
 // `beforeLoad(page)` runs before the page is asked for (to slow its connection,
 // say); `server` is a server already serving the site.
-export async function openPage({ site, modules, query = "", width = 1280, height = 1000, deviceScaleFactor = 1, beforeLoad, server: given }) {
+export async function openPage({ site, modules, query = "", width = 1280, height = 1000, deviceScaleFactor = 1, touch = false, beforeLoad, server: given }) {
   const puppeteer = createRequire(join(resolve(modules), "noop.js"))("puppeteer-core");
   const server = given ?? (await serve(site));
   const browser = await puppeteer.launch({
@@ -23,7 +23,7 @@ export async function openPage({ site, modules, query = "", width = 1280, height
     protocolTimeout: 60000,
   });
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor });
+  await page.setViewport({ width, height, deviceScaleFactor, isMobile: touch, hasTouch: touch });
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
   // Everything the page loads must come from the site itself.
