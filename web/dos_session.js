@@ -138,7 +138,7 @@ export function withTimeout(promise, ms, what) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function rootFiles(ci) {
+export async function rootFiles(ci) {
   const tree = await withTimeout(ci.fsTree(), 10000, "the emulator's file list");
   return (tree.nodes || []).filter((node) => node.nodes === null).map((node) => node.name);
 }
@@ -158,6 +158,22 @@ export async function waitForExit(ci, { limitMs = 0, pollMs = 100 } = {}) {
     }
     await sleep(pollMs);
   }
+}
+
+// The files in the program's folder it was not started with, or data files
+// it changed (`ours`: the names of the batch file, the helpers and the
+// program; `data`: path → the bytes a data file started with), with their
+// bytes: what it wrote. The batch file's exit status files are not the
+// program's.
+export async function writtenFiles(ci, ours, data) {
+  const written = [];
+  for (const name of await rootFiles(ci)) {
+    if (EXIT_FILE.test(name) || ours.has(name)) continue;
+    const bytes = new Uint8Array(await withTimeout(ci.fsReadFile(name), 10000, `reading ${name}`));
+    const before = data.get(name);
+    if (!before || before.length !== bytes.length || before.some((b, i) => b !== bytes[i])) written.push({ name, bytes });
+  }
+  return written;
 }
 
 // A file the program wrote in its folder. The emulator never answers a read

@@ -2,7 +2,8 @@
 // emulator with its screen in the canvas, its console text and its exit
 // status below, the keyboard and the mouse passed to it.
 import {
-  DEFAULT_CYCLES, DEFAULT_MEMSIZE, RunError, SOUND_RATE, checkDataFile, checkProgramName, startProgram, waitForExit, withTimeout,
+  DEFAULT_CYCLES, DEFAULT_MEMSIZE, RunError, SOUND_RATE, checkDataFile, checkProgramName, startProgram, waitForExit,
+  withTimeout, writtenFiles,
 } from "./dos_session.js";
 import { emulatorKey } from "./key_codes.js";
 import { SoundOut } from "./sound_out.js";
@@ -518,11 +519,12 @@ async function run(load, params) {
   $("title").textContent = args ? `${name} ${args}` : name;
   document.title = `${name} · gfx13 in the browser`;
   $("error").hidden = true;
+  offerWrittenFiles([]);
   setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
   const residents = [{ name: ERROR_ECHO, bytes: await fetchBytes(`dos/${ERROR_ECHO}`, `loading the helper ${ERROR_ECHO}`) }];
   await loadEmulator();
   setState("loading", `Starting ${name} (cycles fixed ${cycles}, ${memsize} MB)…`);
-  const started = performance.now();
+  const startedAt = performance.now();
   const { ci, consoleText } = await startProgram((initial) => globalThis.emulators.dosboxWorker(initial), {
     name, bytes, args, cycles, memsize, residents, files, sound: true,
   });
@@ -540,7 +542,7 @@ async function run(load, params) {
   active.stop = stopRun;
   const releaseControls = enableControls(screen, name, ci, stopRun);
   canvas.focus();
-  setState("running", `${name} is running (emulator ready after ${Math.round(performance.now() - started)} ms)`);
+  setState("running", `${name} is running (emulator ready after ${Math.round(performance.now() - startedAt)} ms)`);
   // As long as the program runs: a person may be using it.
   const status = await Promise.race([waitForExit(ci), stopped]);
   active.stop = null;
@@ -550,6 +552,9 @@ async function run(load, params) {
   // screen as they leave it is the last one drawn.
   if (status !== "stopped") await new Promise((resolve) => setTimeout(resolve, SETTLE_MS));
   shown.textContent = consoleText.text;
+  const ours = new Set(["RUN.BAT", name, ...residents.map((resident) => resident.name)]);
+  const data = new Map(files.map((file) => [file.path, file.contents]));
+  offerWrittenFiles(await writtenFiles(ci, ours, data).catch(() => []));
   await withTimeout(ci.exit(), 10000, "stopping the emulator").catch(() => {});
   offerRunAgain(load, params);
   if (status === "stopped") {
@@ -560,6 +565,23 @@ async function run(load, params) {
     setState("failed", `${name} ended with exit status ${status}`);
     showError(`${name} failed: exit status ${status}` + (consoleText.text ? `\n${consoleText.text.trimEnd()}` : ""));
   }
+}
+
+// The files the program wrote, offered as downloads once it has ended.
+function offerWrittenFiles(files) {
+  const list = $("written");
+  for (const link of list.querySelectorAll("a")) URL.revokeObjectURL(link.href);
+  list.replaceChildren();
+  for (const { name, bytes } of files) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([bytes]));
+    link.download = name;
+    link.textContent = `${name} (${bytes.length} bytes)`;
+    const item = document.createElement("li");
+    item.append(link);
+    list.append(item);
+  }
+  $("written-title").hidden = files.length === 0;
 }
 
 function offerRunAgain(load, params) {

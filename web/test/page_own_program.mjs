@@ -2,9 +2,11 @@
 // chosen with the file picker, a .ZIP with a program and the data file it
 // reads, one dropped on the screen; and the controls of a run: pause and
 // resume, stop, and run again.
-//   node page_own_program.mjs --site <site> --modules <node_modules> --type-file <TYPEFILE.COM> --work <dir>
+// The files a program writes are offered as downloads when it ends.
+//   node page_own_program.mjs --site <site> --modules <node_modules> --type-file <TYPEFILE.COM>
+//        --write-file <WRITE.COM> --work <dir>
 import assert from "node:assert/strict";
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { test } from "node:test";
 import { crc32, deflateRawSync } from "node:zlib";
@@ -12,7 +14,7 @@ import { crc32, deflateRawSync } from "node:zlib";
 import { openPage, requireProgram, waitForFrameSize } from "./browser.mjs";
 import { options } from "./wasm_dosbox.mjs";
 
-const { site, modules, "type-file": typeFile, work } = options();
+const { site, modules, "type-file": typeFile, "write-file": writeFile, work } = options();
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 mkdirSync(work, { recursive: true });
 
@@ -163,6 +165,31 @@ test("pause holds the program, resume lets it go on, stop ends it and run again 
     assert.equal(end.state, "ended", end.error);
     assert.equal(end.console, "key scan 1 char 27\nmouse_paint: bye\n");
     assert.deepEqual(session.errors, []);
+  } finally {
+    await session.close();
+  }
+});
+
+test("the file a program writes is offered as a download when it ends", async () => {
+  const downloads = join(work, "written");
+  rmSync(downloads, { recursive: true, force: true });
+  mkdirSync(downloads, { recursive: true });
+  const session = await openPage({ site, modules });
+  try {
+    const { page } = session;
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+    await session.state(["idle"]);
+    await (await page.$("#own")).uploadFile(writeFile);
+    const end = await session.state(["ended", "failed", "error"], 30000);
+    assert.equal(end.state, "ended", `${end.text}\n${end.error}`);
+    const offered = await page.$$eval("#written a", (links) => links.map((link) => link.textContent));
+    assert.deepEqual(offered, ["OUT.TXT (24 bytes)"], "only what the program wrote");
+    await page.click("#written a");
+    const file = join(downloads, "OUT.TXT");
+    for (let i = 0; i < 50 && !existsSync(file); i++) await sleep(100);
+    await sleep(200);
+    assert.equal(readFileSync(file, "utf8"), "written by the program\r\n");
   } finally {
     await session.close();
   }
