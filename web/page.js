@@ -541,7 +541,8 @@ async function run(load, params) {
   const stopped = new Promise((resolve) => (stopRun = () => resolve("stopped")));
   active.stop = stopRun;
   const releaseControls = enableControls(screen, name, ci, stopRun);
-  canvas.focus();
+  // The keyboard to the program, the page left where the user has it.
+  canvas.focus({ preventScroll: true });
   setState("running", `${name} is running (emulator ready after ${Math.round(performance.now() - startedAt)} ms)`);
   // As long as the program runs: a person may be using it.
   const status = await Promise.race([waitForExit(ci), stopped]);

@@ -64,8 +64,12 @@ for (const { ratio, width, height } of cases) {
       const shown = await canvasAndScreen(session.page);
       assert.equal(shown.width, Math.round(shown.cssWidth * ratio), "the backing store's width");
       assert.equal(shown.height, Math.round(shown.cssHeight * ratio), "the backing store's height");
-      // The canvas takes the window's room, past 800 x 600 CSS pixels when there is room for it.
-      assert.ok(shown.cssHeight >= height - 60 || shown.cssWidth >= width - 250, `${shown.cssWidth} x ${shown.cssHeight} in ${width} x ${height}`);
+      // The canvas takes the window's room, past 800 x 600 CSS pixels when
+      // there is room for it, and the whole of it is in view.
+      const room = `${shown.cssWidth} x ${shown.cssHeight} at ${shown.left},${shown.top} in ${width} x ${height}`;
+      assert.ok(shown.top + shown.cssHeight <= height, room);
+      assert.ok(shown.cssHeight >= height - 200 || shown.cssWidth >= width - 250, room);
+      if (width >= 1920) assert.ok(shown.cssWidth > 1200, room);
       // The canvas's place in the screenshot: where its first row is shown best.
       const { screen } = shown;
       const offPixels = (dx, dy, rows) => {
