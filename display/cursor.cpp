@@ -14,7 +14,7 @@ const char* const kArrow[] = {
 }  // namespace
 
 void draw_cursor(std::vector<Rgb>& pixels, unsigned picture_width, unsigned picture_height, DriverCursor cursor) {
-    if (!cursor.visible || picture_width == 0) return;
+    if (!cursor.visible || cursor.in_frame || picture_width == 0) return;
     const unsigned scale = picture_width / 320 ? picture_width / 320 : 1;
     const unsigned tip_x = unsigned(cursor.x / 2) * scale, tip_y = unsigned(cursor.y) * scale;
     const Rgb outline{0, 0, 0}, fill{255, 255, 255};

@@ -1,6 +1,7 @@
-// The mouse driver's cursor, an arrow drawn over the picture at the driver's
-// position while the driver shows it. It goes into the copy the window shows,
-// never into video memory, so a program reading pixels never reads the cursor.
+// The mouse driver's cursor over text: an arrow drawn over the picture at the
+// driver's position while the driver shows it, into the copy the window shows.
+// In mode 13h the driver draws its pointer into video memory itself, as DOS
+// drivers do, and nothing more is drawn here.
 #pragma once
 #include <vector>
 

@@ -39,7 +39,7 @@ Scene take_scene(const emu::Machine& m) {
         s.text = m.console.screen();
         s.text_colours = shown_colours(m);
     }
-    s.cursor = {m.mouse.installed() && m.mouse.cursor_visible(), m.mouse.x(), m.mouse.y()};
+    s.cursor = {m.mouse.installed() && m.mouse.cursor_visible(), m.mouse.x(), m.mouse.y(), m.mouse.pointer_drawn()};
     return s;
 }
 

@@ -29,6 +29,9 @@ struct Picture {
 struct DriverCursor {
     bool visible = false;
     uint16_t x = 0, y = 0;  // the driver's range: x 0..639, y 0..199
+    // The driver has drawn it into video memory (mode 13h): the frame shows
+    // it already, and the window draws no arrow of its own.
+    bool in_frame = false;
     bool operator==(const DriverCursor&) const = default;
 };
 

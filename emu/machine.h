@@ -92,7 +92,7 @@ public:
     Dos dos{clock, memory, console};
     DescriptorTable descriptors;
     Dpmi dpmi{descriptors};
-    MouseDriver mouse{vectors};
+    MouseDriver mouse{vectors, memory, video};
     KeyboardBios keyboard{memory};
     // The chips behind the timer's and the keyboard's interrupts, the BIOS's
     // handlers of both, the speaker, and how interrupts reach the program

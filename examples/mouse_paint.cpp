@@ -30,6 +30,17 @@ void draw_strip() {
 
 void show_colour(uint8_t colour) { fill_rect(300, 2, 317, 12, colour); }
 
+// The mouse driver draws its pointer into video memory and puts back what it
+// covered when the pointer moves: what is drawn under a shown pointer would be
+// undone, and a pixel read there would be the pointer's. The pointer is hidden
+// while the screen is drawn on or read.
+struct PointerHidden {
+    PointerHidden() { mouse_hide(); }
+    ~PointerHidden() { mouse_show(); }
+    PointerHidden(const PointerHidden&) = delete;
+    PointerHidden& operator=(const PointerHidden&) = delete;
+};
+
 const char* const kSavedPicture = "PAINT.PCX";
 
 // The palette as the DAC holds it; register 255, which the shadow does not
@@ -47,9 +58,10 @@ void save_picture() {
     if (picture != nullptr) {
         image_palette colours;
         current_palette(colours);
-        mouse_hide();
-        blit(screen_bitmap(), picture, 0, 0, 0, 0, SCREEN_WIDTH, kStripTop - 1);
-        mouse_show();
+        {
+            const PointerHidden hidden;
+            blit(screen_bitmap(), picture, 0, 0, 0, 0, SCREEN_WIDTH, kStripTop - 1);
+        }
         error = save_pcx(kSavedPicture, picture, colours);
         destroy_bitmap(picture);
     }
@@ -124,6 +136,7 @@ int main(int argc, char** argv) {
             if (KEY_SCAN(key) == KEY_SCAN_F2) save_picture();
             if (KEY_CHAR(key) != 0) {
                 colour = uint8_t(KEY_CHAR(key) % kStripColours);
+                const PointerHidden hidden;
                 show_colour(colour);
             }
         }
@@ -135,12 +148,14 @@ int main(int argc, char** argv) {
         }
         if (l != left) console_printf("left %s at %u,%u\n", l ? "down" : "up", mouse_x, mouse_y);
         if (r && !right) {
+            const PointerHidden hidden;
             colour = get_pixel(mouse_x, mouse_y);
             show_colour(colour);
             console_printf("right down at %u,%u: colour %u\n", mouse_x, mouse_y, colour);
         }
         // Painting stays above the strip, so the colours can always be picked again.
         if (l && mouse_y < kStripTop - 1) {
+            const PointerHidden hidden;
             if (left && last_y < kStripTop - 1) stroke(last_x, last_y, mouse_x, mouse_y, colour);
             else stroke(mouse_x, mouse_y, mouse_x, mouse_y, colour);
         }

@@ -9,10 +9,12 @@
 // unexpected fault, or a sanitizer report stops the run with the input.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,7 +159,32 @@ public:
     }
 
 private:
+    // The driver draws its pointer into the frame in mode 13h and puts back
+    // what it covered: the boxes where it was before a mouse call (or move)
+    // and where it is after are the driver's to change, and are taken from
+    // the machine; every other byte must be as the model has it.
+    struct PointerBox {
+        int left, top;
+    };
+    PointerBox pointer_box() {
+        const emu::MouseDriver& d = m().mouse;
+        return {int(d.x() / 2) - d.pointer_shape().hot_x, int(d.y()) - d.pointer_shape().hot_y};
+    }
+    void take_pointer_box(PointerBox box) {
+        constexpr int kSize = int(emu::MouseDriver::kPointerSize);
+        const int left = std::max(box.left, 0), right = std::min(box.left + kSize, 320);
+        if (left >= right) return;
+        for (int y = std::max(box.top, 0); y < std::min(box.top + kSize, 200); ++y)
+            model_.take(m().memory.bytes(), VIDEO_LINEAR_BASE + uint32_t(y) * 320 + uint32_t(left), uint32_t(right - left));
+    }
+    std::optional<PointerBox> pointer_before_;
+
     void check(const std::string& call) {
+        if (pointer_before_) {
+            take_pointer_box(*pointer_before_);
+            take_pointer_box(pointer_box());
+            pointer_before_.reset();
+        }
         const long at = model_.first_difference(m().memory.bytes());
         if (at >= 0) {
             char text[160];
@@ -411,6 +438,7 @@ private:
 
     void mouse_call(uint8_t op) {
         fuzz::MouseModel& mouse = devices_.mouse;
+        pointer_before_ = pointer_box();
         // On pm32 without linear_selector the vector cannot be read: the
         // calls that look at it first do nothing; the reset's own reading is
         // its business, and only its outcome is taken.
@@ -447,6 +475,7 @@ private:
         static const uint8_t numbers[] = {INT_VIDEO_BIOS, INT_DOS, INT_DPMI, INT_MOUSE};
         const std::vector<uint32_t> blocks_before = fuzz::dos_control_blocks(m().memory.bytes());
         const bool in_mode13h = m().video.mode() == emu::VideoBios::kMode13h;
+        if (numbers[op - 26] == INT_MOUSE) pointer_before_ = pointer_box();
         const fuzz::RawCall call = fuzz::raw_interrupt(numbers[op - 26], in_);
         const uint8_t function = uint8_t(call.ax >> 8);
         if (call.number == INT_VIDEO_BIOS && function == 0x00) mode_set(uint8_t(call.ax));
@@ -480,6 +509,7 @@ private:
         }
         case 1: {
             const uint16_t x = in_.ConsumeIntegral<uint16_t>(), y = in_.ConsumeIntegral<uint16_t>();
+            pointer_before_ = pointer_box();
             m().mouse.set_position(x, y);
             mouse.move_to(x, y);
             break;

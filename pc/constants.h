@@ -155,6 +155,8 @@
 #define MOUSE_SHOW_CURSOR 0x0001
 #define MOUSE_HIDE_CURSOR 0x0002
 #define MOUSE_GET_POSITION 0x0003
+/* BX, CX the hot spot; ES:DX 16 words of screen mask, then 16 of cursor mask. */
+#define MOUSE_SET_GRAPHICS_CURSOR 0x0009
 #define MOUSE_INSTALLED 0xFFFF
 /* The button state the driver reports (function 03h, BX): one bit a button. */
 #define MOUSE_BUTTON_LEFT 0x01

@@ -606,7 +606,10 @@ TEST(Pointer, EveryPressAndReleaseReachesThePollsInOrder) {
 
 // ---- the cursor ------------------------------------------------------------
 
-TEST(Cursor, AnArrowOverThePictureAtTheDriversPositionWhileShown) {
+// In mode 13h the driver draws its arrow into video memory, as DOS drivers
+// do: the frame holds it, the window draws no second one, and hiding it puts
+// back what it covered.
+TEST(Cursor, InMode13hTheDriversArrowIsInVideoMemoryWhileShown) {
     emu::Machine m;
     m.console.echo_to_host(false);
     set_mode(m, VIDEO_SET_MODE_13H);
@@ -618,22 +621,42 @@ TEST(Cursor, AnArrowOverThePictureAtTheDriversPositionWhileShown) {
 
     const Scene scene = take_scene(m);
     ASSERT_TRUE(scene.cursor.visible);
+    ASSERT_TRUE(scene.cursor.in_frame);
+    EXPECT_EQ(frame_of(m)[50 * 320 + 100], 0);   // the tip's outline
+    EXPECT_EQ(frame_of(m)[55 * 320 + 102], 15);  // inside the arrow
+    EXPECT_EQ(frame_of(m)[50 * 320 + 99], 1);    // left of the tip
+    EXPECT_EQ(frame_of(m)[49 * 320 + 100], 1);   // above it
+    EXPECT_EQ(frame_of(m)[60 * 320 + 130], 1);   // well clear of it
     std::vector<Rgb> pixels = scene.frame.rgb();
     draw_cursor(pixels, 320, 200, scene.cursor);
-    const Rgb blue = screen_colour(m.dac.colour(1));
-    EXPECT_EQ(pixels[50 * 320 + 100], (Rgb{0, 0, 0}));         // the tip's outline
-    EXPECT_EQ(pixels[55 * 320 + 102], (Rgb{255, 255, 255}));  // inside the arrow
-    EXPECT_EQ(pixels[50 * 320 + 99], blue);                   // left of the tip
-    EXPECT_EQ(pixels[49 * 320 + 100], blue);                  // above it
-    EXPECT_EQ(pixels[60 * 320 + 130], blue);                  // well clear of it
-    for (unsigned i = 0; i < 64000; ++i) ASSERT_EQ(frame_of(m)[i], 1) << i;  // video memory is untouched
+    EXPECT_EQ(pixels, scene.frame.rgb()) << "a second arrow over the driver's";
 
     r.set_ax(MOUSE_HIDE_CURSOR);
     m.interrupt(INT_MOUSE, r);
     EXPECT_FALSE(take_scene(m).cursor.visible);
+    for (unsigned i = 0; i < 64000; ++i) ASSERT_EQ(frame_of(m)[i], 1) << i;  // what it covered is back
     m.mouse.set_installed(false);
     r.set_ax(MOUSE_SHOW_CURSOR);
     EXPECT_FALSE(take_scene(m).cursor.visible);
+}
+
+// Over text the driver draws nothing into memory: the window draws the arrow,
+// twice the size on the 640-wide picture.
+TEST(Cursor, OverTextTheWindowDrawsTheArrowAtTheDriversPosition) {
+    emu::Machine m;
+    m.console.echo_to_host(false);
+    emu::Registers r;
+    r.set_ax(MOUSE_SHOW_CURSOR);
+    m.interrupt(INT_MOUSE, r);
+    m.mouse.set_position(200, 50);
+    const Scene scene = take_scene(m);
+    ASSERT_TRUE(scene.cursor.visible);
+    ASSERT_FALSE(scene.cursor.in_frame);
+    std::vector<Rgb> pixels(640 * 400, Rgb{0, 0, 170});
+    draw_cursor(pixels, 640, 400, scene.cursor);
+    EXPECT_EQ(pixels[100 * 640 + 200], (Rgb{0, 0, 0}));         // the tip's outline
+    EXPECT_EQ(pixels[110 * 640 + 204], (Rgb{255, 255, 255}));  // inside the arrow
+    EXPECT_EQ(pixels[99 * 640 + 200], (Rgb{0, 0, 170}));       // above it
 }
 
 // ---- font and text screen --------------------------------------------------

@@ -191,7 +191,7 @@ TEST_F(WindowTest, TheHostMouseDrivesMousePaintAndTheWindowShowsItsFrame) {
     const DecodedPng f12 = read_png(path("gfx13-0001.png"));
     ASSERT_TRUE(f12.ok) << xtest::read_file(path("err.txt"));
     const display::Rendered expected =
-        display::render_scene(scene_from(f12, {true, 600, 0}), nullptr, {resized.width, resized.height}, display::Aspect::monitor_4_3);
+        display::render_scene(scene_from(f12, {true, 600, 0, true}), nullptr, {resized.width, resized.height}, display::Aspect::monitor_4_3);
     ASSERT_EQ(shown->width, expected.size.width);
     ASSERT_EQ(shown->height, expected.size.height);
     size_t differing = 0, first = 0;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <stdexcept>
+#include <tuple>
 #include <vector>
 
 #include "emu/machine.h"
@@ -360,3 +362,72 @@ TEST_F(DeviceTest, ResetRestoresThePowerOnDacAndMouseDriver) {
 }
 
 }  // namespace
+
+// The driver's pointer in mode 13h: drawn into video memory with the screen
+// and cursor masks at the hot spot, what it covered put back when it moves
+// or hides. A pixel drawn under the shown pointer is lost at its next move,
+// and reading one there reads the pointer: programs hide it to draw.
+class PointerTest : public DeviceTest {
+protected:
+    void SetUp() override {
+        Registers r;
+        r.set_ax(VIDEO_SET_MODE_13H);
+        m.interrupt(INT_VIDEO_BIOS, r);
+        std::memset(screen(), 1, 64000);
+    }
+    uint8_t* screen() { return m.memory.bytes() + VIDEO_LINEAR_BASE; }
+    uint8_t at(unsigned x, unsigned y) { return screen()[y * 320 + x]; }
+};
+
+TEST_F(PointerTest, TheArrowIsDrawnWhereTheMouseIsAndWhatItCoveredComesBack) {
+    m.mouse.set_position(200, 50);  // column 100
+    EXPECT_FALSE(m.mouse.pointer_drawn()) << "hidden after reset";
+    mouse_call(MOUSE_SHOW_CURSOR);
+    ASSERT_TRUE(m.mouse.pointer_drawn());
+    EXPECT_EQ(at(100, 50), 0);   // the tip's outline
+    EXPECT_EQ(at(102, 55), 15);  // inside: cleared, then turned over by colour 15
+    EXPECT_EQ(at(99, 50), 1);
+
+    // A pixel drawn under the pointer, then a move: it is gone.
+    screen()[52 * 320 + 101] = 12;
+    m.mouse.host_mouse(400, 120, 0);
+    EXPECT_EQ(at(101, 52), 1) << "the driver put back what it had saved";
+    EXPECT_EQ(at(200, 120), 0);
+    mouse_call(MOUSE_HIDE_CURSOR);
+    EXPECT_FALSE(m.mouse.pointer_drawn());
+    for (unsigned i = 0; i < 64000; ++i) ASSERT_EQ(screen()[i], 1) << i;
+
+    // Hidden, a drawing stays.
+    screen()[52 * 320 + 101] = 12;
+    m.mouse.host_mouse(200, 50, 0);
+    EXPECT_EQ(at(101, 52), 12);
+}
+
+TEST_F(PointerTest, FunctionNineSetsAnotherShapeAndHotSpotAndResetBringsBackTheArrow) {
+    // A 2 x 2 white block, hot spot one pixel in and down: screen mask clear
+    // there, cursor mask set.
+    const uint16_t segment = 0x2000;
+    for (unsigned row = 0; row < 16; ++row) {
+        m.memory.store_real(segment, uint16_t(2 * row), 2, row < 2 ? 0x3FFF : 0xFFFF);
+        m.memory.store_real(segment, uint16_t(32 + 2 * row), 2, row < 2 ? 0xC000 : 0x0000);
+    }
+    Registers r;
+    r.set_ax(MOUSE_SET_GRAPHICS_CURSOR);
+    r.set_bx(1);
+    r.set_cx(1);
+    r.es = segment;
+    r.set_dx(0);
+    m.interrupt(INT_MOUSE, r);
+    m.mouse.set_position(200, 50);
+    mouse_call(MOUSE_SHOW_CURSOR);
+    for (const auto& [x, y, colour] : {std::tuple{99u, 49u, 15}, {100u, 49u, 15}, {99u, 50u, 15}, {100u, 50u, 15},
+                                       {101u, 50u, 1}, {100u, 51u, 1}, {98u, 49u, 1}})
+        EXPECT_EQ(at(x, y), colour) << x << "," << y;
+    EXPECT_EQ(m.mouse.pointer_shape().hot_x, 1);
+
+    mouse_call(MOUSE_RESET);
+    EXPECT_FALSE(m.mouse.pointer_drawn());
+    for (unsigned i = 0; i < 64000; ++i) ASSERT_EQ(screen()[i], 1) << i;
+    EXPECT_EQ(m.mouse.pointer_shape().screen_mask, MouseDriver::kArrow.screen_mask);
+    EXPECT_EQ(m.mouse.pointer_shape().cursor_mask, MouseDriver::kArrow.cursor_mask);
+}

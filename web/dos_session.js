@@ -46,17 +46,21 @@ function checkWhole(value, what, low, high) {
   return value;
 }
 
-export function dosboxConf({ cycles = DEFAULT_CYCLES, memsize = DEFAULT_MEMSIZE } = {}) {
+// The rate the emulator's mixer plays at when there is sound.
+export const SOUND_RATE = 44100;
+
+export function dosboxConf({ cycles = DEFAULT_CYCLES, memsize = DEFAULT_MEMSIZE, sound = false } = {}) {
   checkWhole(cycles, "cycles", 100, 2000000);
   checkWhole(memsize, "memsize", 1, 63);
   // Fixed cycles: the emulated clocks follow emulated instructions, so a
-  // program's rates do not depend on how fast the browser runs it.
+  // program's rates do not depend on how fast the browser runs it. Sound
+  // (the PC speaker and a Sound Blaster 16) only where someone listens.
   return [
     "[dosbox]", `memsize=${memsize}`,
     "[cpu]", "core=normal", `cycles=fixed ${cycles}`,
-    "[mixer]", "nosound=true",
-    "[sblaster]", "sbtype=none",
-    "[speaker]", "pcspeaker=false",
+    "[mixer]", ...(sound ? ["nosound=false", `rate=${SOUND_RATE}`] : ["nosound=true"]),
+    "[sblaster]", sound ? "sbtype=sb16" : "sbtype=none",
+    "[speaker]", sound ? "pcspeaker=true" : "pcspeaker=false",
     // Echo off first: no command of the start is echoed, and no prompt
     // follows the batch file's end.
     "[autoexec]", "@echo off", "mount c .", "c:", "RUN.BAT", "",
@@ -67,8 +71,9 @@ export function dosboxConf({ cycles = DEFAULT_CYCLES, memsize = DEFAULT_MEMSIZE 
 // it: tried from 255 down, the first that holds jumps to a line that creates
 // EXIT.N. (A redirection on an `if` line would create its file whether the
 // test held or not, so the file is made on a line of its own.)
-export function runBatch(name, args) {
-  const lines = ["@echo off", "cls", `echo ${START_MARKER}>NUL`, args ? `${name} ${args}` : name, `echo ${END_MARKER}>NUL`];
+// Resident helpers (by name) are started first.
+export function runBatch(name, args, residents = []) {
+  const lines = ["@echo off", ...residents, "cls", `echo ${START_MARKER}>NUL`, args ? `${name} ${args}` : name, `echo ${END_MARKER}>NUL`];
   for (let n = 255; n >= 1; n--) lines.push(`if errorlevel ${n} goto status${n}`);
   lines.push("goto status0");
   for (let n = 255; n >= 0; n--) lines.push(`:status${n}`, `type nul>EXIT.${n}`, "goto end");
@@ -76,34 +81,46 @@ export function runBatch(name, args) {
   return lines.join("\r\n");
 }
 
-const DATA_FILE_NAME = /^[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$/;
+// A data file beside the program: an 8.3 name in capitals, in C:\ or in a
+// folder of it (DIR\NAME.EXT, written with / here).
+const DATA_FILE = /^([A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?\/){0,4}[A-Z0-9_-]{1,8}(\.[A-Z0-9_-]{1,3})?$/;
+const RESERVED = new Set(["RUN.BAT", "DOSBOX.CONF"]);
 
-// A program's data file goes beside it under a DOS name of its own: not the
-// batch file's, the program's or another data file's.
+export function checkDataFile(path) {
+  if (typeof path !== "string" || !DATA_FILE.test(path) || RESERVED.has(path)) {
+    throw new RunError(`"${path}" is not a name DOS takes for a file beside the program (8.3, upper case)`);
+  }
+  return path;
+}
+
+// A program's data files ({ path, contents }) go beside it under names of
+// their own: not the batch file's, the program's or another data file's.
 export function checkDataFiles(name, files) {
-  const taken = new Set(["RUN.BAT", name]);
+  const taken = new Set([name]);
   for (const file of files) {
-    if (typeof file.name !== "string" || !DATA_FILE_NAME.test(file.name)) {
-      throw new RunError(`"${file.name}" is not a DOS file name (8.3, upper case)`);
-    }
-    if (taken.has(file.name)) throw new RunError(`the data file ${file.name} would replace another file`);
-    taken.add(file.name);
+    checkDataFile(file.path);
+    if (taken.has(file.path)) throw new RunError(`the data file ${file.path} would replace another file`);
+    taken.add(file.path);
   }
   return files;
 }
 
-// The files the emulator starts with: its configuration, the batch file, the
-// program and its data files, all in the folder mounted as C:.
-export function initialFiles({ name, bytes, args = "", cycles, memsize, files = [] }) {
+// The files the emulator starts with: its configuration, the batch file,
+// the resident helpers ({ name, bytes }: the one that passes standard error
+// to the console stream, say), the program's data files ({ path, contents })
+// and the program, all in the folder mounted as C:.
+export function initialFiles({ name, bytes, args = "", cycles, memsize, sound = false, residents = [], files = [] }) {
   checkProgramName(name);
   checkArguments(name, args);
+  for (const resident of residents) checkProgramName(resident.name);
   checkDataFiles(name, files);
   const encoder = new TextEncoder();
   return [
-    { dosboxConf: dosboxConf({ cycles, memsize }), jsdosConf: { version: "8" } },
-    { path: "RUN.BAT", contents: encoder.encode(runBatch(name, args)) },
+    { dosboxConf: dosboxConf({ cycles, memsize, sound }), jsdosConf: { version: "8" } },
+    { path: "RUN.BAT", contents: encoder.encode(runBatch(name, args, residents.map((resident) => resident.name))) },
+    ...residents.map((resident) => ({ path: resident.name, contents: resident.bytes })),
+    ...files.map((file) => ({ path: file.path, contents: file.contents })),
     { path: name, contents: bytes },
-    ...files.map((file) => ({ path: file.name, contents: file.bytes })),
   ];
 }
 
@@ -133,7 +150,7 @@ export function withTimeout(promise, ms, what) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-async function rootFiles(ci) {
+export async function rootFiles(ci) {
   const tree = await withTimeout(ci.fsTree(), 10000, "the emulator's file list");
   return (tree.nodes || []).filter((node) => node.nodes === null).map((node) => node.name);
 }
@@ -153,6 +170,22 @@ export async function waitForExit(ci, { limitMs = 0, pollMs = 100 } = {}) {
     }
     await sleep(pollMs);
   }
+}
+
+// The files in the program's folder it was not started with, or data files
+// it changed (`ours`: the names of the batch file, the helpers and the
+// program; `data`: path → the bytes a data file started with), with their
+// bytes: what it wrote. The batch file's exit status files are not the
+// program's.
+export async function writtenFiles(ci, ours, data) {
+  const written = [];
+  for (const name of await rootFiles(ci)) {
+    if (EXIT_FILE.test(name) || ours.has(name)) continue;
+    const bytes = new Uint8Array(await withTimeout(ci.fsReadFile(name), 10000, `reading ${name}`));
+    const before = data.get(name);
+    if (!before || before.length !== bytes.length || before.some((b, i) => b !== bytes[i])) written.push({ name, bytes });
+  }
+  return written;
 }
 
 // A file the program wrote in its folder. The emulator never answers a read

@@ -11,6 +11,9 @@ const named = {
   NumpadDecimal: 330, NumpadDivide: 331, NumpadMultiply: 332, NumpadSubtract: 333,
   NumpadAdd: 334, NumpadEnter: 335, NumpadEqual: 336,
   ShiftLeft: 340, ControlLeft: 341, AltLeft: 342, MetaLeft: 343,
+  // The ISO key beside the left Shift, which the emulator has no number
+  // for: DOS's US layout gives it a backslash, as the emulator's Backslash.
+  IntlBackslash: 92,
   ShiftRight: 344, ControlRight: 345, AltRight: 346, MetaRight: 347, ContextMenu: 348,
 };
 

@@ -10,9 +10,11 @@ const CHROMIUM = process.env.GFX13_CHROMIUM ?? "/usr/bin/chromium";
 
 // The page of the site at `query`, with the browser and the server it needs;
 // close() ends all three.
-export async function openPage({ site, modules, query = "", width = 1280, height = 1000 }) {
+// `beforeLoad(page)` runs before the page is asked for (to slow its connection,
+// say); `server` is a server already serving the site.
+export async function openPage({ site, modules, query = "", width = 1280, height = 1000, deviceScaleFactor = 1, touch = false, beforeLoad, server: given }) {
   const puppeteer = createRequire(join(resolve(modules), "noop.js"))("puppeteer-core");
-  const server = await serve(site);
+  const server = given ?? (await serve(site));
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
@@ -21,7 +23,7 @@ export async function openPage({ site, modules, query = "", width = 1280, height
     protocolTimeout: 60000,
   });
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport({ width, height, deviceScaleFactor, isMobile: touch, hasTouch: touch });
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
   // Everything the page loads must come from the site itself.
@@ -30,6 +32,7 @@ export async function openPage({ site, modules, query = "", width = 1280, height
     const url = request.url();
     if (!url.startsWith(server.url) && !/^(data|blob):/.test(url)) elsewhere.push(url);
   });
+  await beforeLoad?.(page);
   await page.goto(server.url + "index.html" + query, { waitUntil: "load", timeout: 30000 });
   return {
     page,
@@ -47,7 +50,7 @@ export async function openPage({ site, modules, query = "", width = 1280, height
     },
     async close() {
       await browser.close().catch(() => {});
-      server.close();
+      if (!given) server.close();
     },
   };
 }

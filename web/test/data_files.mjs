@@ -24,7 +24,7 @@ test("the program reads its data file and writes its own", async () => {
   const run = await runToEnd({
     siteDir: site,
     program: join(site, "programs", PROGRAM),
-    files: [{ name: "PROBE.DAT", bytes }],
+    files: [{ path: "PROBE.DAT", contents: bytes }],
     collect: ["COPY.DAT"],
   });
   assert.equal(run.status, 0, run.text);
@@ -34,8 +34,8 @@ test("the program reads its data file and writes its own", async () => {
 
 test("a data file may not take another file's name or a name DOS cannot hold", () => {
   for (const name of ["RUN.BAT", PROGRAM, "long-name.txt", "lower.dat", "A.B.C"]) {
-    assert.throws(() => checkDataFiles(PROGRAM, [{ name, bytes: new Uint8Array() }]), RunError, name);
+    assert.throws(() => checkDataFiles(PROGRAM, [{ path: name, contents: new Uint8Array() }]), RunError, name);
   }
-  assert.throws(() => checkDataFiles(PROGRAM, [{ name: "A.DAT" }, { name: "A.DAT" }]), RunError);
-  assert.doesNotThrow(() => checkDataFiles(PROGRAM, [{ name: "A.DAT" }, { name: "B" }]));
+  assert.throws(() => checkDataFiles(PROGRAM, [{ path: "A.DAT" }, { path: "A.DAT" }]), RunError);
+  assert.doesNotThrow(() => checkDataFiles(PROGRAM, [{ path: "A.DAT" }, { path: "B" }]));
 });

@@ -34,6 +34,35 @@ for (const { query, error } of refusals) {
   });
 }
 
+test("a long name that is not a program wraps in the page instead of widening it", async () => {
+  const session = await openPage({ site, modules, query: `?run=${"X".repeat(400)}.COM`, width: 800 });
+  try {
+    const shown = await session.state(["error", "ended", "failed"], 30000);
+    assert.equal(shown.state, "error", shown.text);
+    assert.match(shown.error, /is not a DOS program name/);
+    const widths = await session.page.evaluate(() => ({ page: document.documentElement.scrollWidth, window: innerWidth }));
+    assert.ok(widths.page <= widths.window, `the page is ${widths.page} px wide in a ${widths.window} px window`);
+  } finally {
+    await session.close();
+  }
+});
+
+// The state (running, the exit status) is a polite live region and the
+// error an alert, so a screen reader says them as they change.
+test("the state and the error are live regions", async () => {
+  const session = await openPage({ site: testSite, modules, query: "?run=REFUSED.COM" });
+  try {
+    await session.state(["failed", "error", "ended"], 30000);
+    const roles = await session.page.evaluate(() => ({
+      state: [document.getElementById("state").getAttribute("role"), document.getElementById("state").getAttribute("aria-live")],
+      error: document.getElementById("error").getAttribute("role"),
+    }));
+    assert.deepEqual(roles, { state: ["status", "polite"], error: "alert" });
+  } finally {
+    await session.close();
+  }
+});
+
 test("a program that fails shows its exit status and its message", async () => {
   const shown = await pageAt(testSite, "?run=REFUSED.COM", ["error", "ended", "failed"]);
   assert.equal(shown.state, "failed", shown.text);

@@ -14,8 +14,9 @@ import { options } from "./wasm_dosbox.mjs";
 const { site, modules, "host-gallery": hostGallery, work } = options();
 const WIDTH = 320, HEIGHT = 200;
 
-// DOS's mouse driver draws its pointer into video memory, where the host's
-// does not. Pushed into the bottom-right corner, all that shows of it is
+// The page shows the gallery while it runs, DOS's mouse pointer in video
+// memory; the host's screenshot is of the frame after the gallery has hidden
+// it. Pushed into the bottom-right corner, all that shows of the pointer is
 // its tip on these pixels; everything else must match.
 const pointerTip = (x, y) => x >= WIDTH - 2 && y >= HEIGHT - 2;
 

@@ -1,6 +1,6 @@
 // Runs a DOS program to its end in the WebAssembly DOSBox under node, from the
 // emulator files the site serves, as the page does.
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { basename, join } from "node:path";
 
@@ -11,15 +11,18 @@ function emulatorsFrom(siteDir) {
   if (!loaded) {
     // The package's script sets a global of its own; it finds its
     // WebAssembly beside itself only when told where that is.
-    createRequire(import.meta.url)(join(siteDir, "emulators", "emulators.js"));
+    // In the site, they are in a folder named by their version.
+    const [version] = readdirSync(join(siteDir, "emulators"));
+    const folder = join(siteDir, "emulators", version);
+    createRequire(import.meta.url)(join(folder, "emulators.js"));
     loaded = globalThis.emulators;
-    loaded.pathPrefix = join(siteDir, "emulators") + "/";
+    loaded.pathPrefix = folder + "/";
   }
   return loaded;
 }
 
 // { status, text, files: { NAME: Uint8Array } } for the files named in collect.
-// `files`: the program's data files, { name, bytes } each.
+// `files`: the program's data files, { path, contents } each.
 export async function runToEnd({ siteDir, program, args = "", cycles, memsize, limitMs = 60000, collect = [], files = [] }) {
   const emulators = emulatorsFrom(siteDir);
   const { ci, consoleText } = await startProgram((files) => emulators.dosboxNode(files), {
