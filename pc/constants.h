@@ -164,10 +164,13 @@
 
 /* The two 8259 interrupt controllers as the BIOS programs them: the master's
  * IRQ 0-7 on vectors 08h-0Fh, the slave's IRQ 8-15 on 70h-77h. The command
- * port's OCW3 reads back the request or the in-service register. */
+ * port's OCW3 reads back the request or the in-service register; its OCW2
+ * ends the request in service. */
 #define PORT_PIC_MASTER_COMMAND 0x20
 #define PORT_PIC_MASTER_MASK 0x21
+#define PORT_PIC_SLAVE_COMMAND 0xA0
 #define PORT_PIC_SLAVE_MASK 0xA1
+#define PIC_END_OF_INTERRUPT 0x20 /* OCW2: the request in service with the highest priority ends */
 #define PIC_READ_REQUESTS 0x0A
 #define PIC_READ_IN_SERVICE 0x0B
 #define PIC_IRQ0 0x01 /* its bit in either register */

@@ -53,6 +53,7 @@ exception_\vector:
     jmp exception_fault
 .endm
 
+    .weak interrupt_hooks_remove
     .section .data
 exception_hooks:
     HOOK 0x00, exception_0x00, name_divide
@@ -119,6 +120,11 @@ real_mode_exceptions_remove:
     cmpb $0, %cs:exceptions_installed
     je 2f
     movb $0, %cs:exceptions_installed
+    mov $interrupt_hooks_remove, %ax   # the program's own hooks first: they may lie over these
+    test %ax, %ax
+    jz 3f
+    calll interrupt_hooks_remove
+3:
     xor %ax, %ax
     mov %ax, %es
     mov $exception_hooks, %si

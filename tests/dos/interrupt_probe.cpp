@@ -1,0 +1,186 @@
+// Interrupt handlers on DOS (platform/interrupt.h), the same on every target.
+// Its one argument chooses:
+//   calls     a software vector hooked, raised three times, unhooked: the
+//             handler's count, whether the registers the interrupted code held
+//             came back, and whether the vector is as before
+//   refusals  what hook_interrupt and unhook_interrupt refuse
+//   ticks     IRQ 0 (chained to the BIOS) and int 1Ch hooked over 18 BIOS
+//             ticks: both handlers once per tick, DOS's tick count moving on
+//   vectors   the vectors the ends below hook, as they stand
+//   return, 4c, 00, 20, divide
+//             IRQ 0, int 1Ch and a software vector hooked, then the program
+//             ends that way (a return from main with status 0, int 21h
+//             AH = 4Ch with status 5, AH = 00h, int 20h, a divide error):
+//             whichever, the run after it must find the vectors as they were.
+#include <stdint.h>
+
+#include "pc/constants.h"
+#include "platform/interrupt.h"
+#include "tests/dos/dpmi_print.h"
+#include "tests/dos/fault_probe.h"
+#if defined(GFX13_TARGET_PM32)
+#include "platform/dos/pm32/fs_access.h"
+#include "platform/targets/pm32.h"
+#else
+#include "platform/dos/segment_access.h"
+#endif
+
+using dpmi_test::print;
+using dpmi_test::print_decimal;
+using dpmi_test::print_hex;
+
+void fault_probe::announce_fault(const char*) {}
+
+namespace {
+
+constexpr uint8_t kSoftwareVector = 0x61;
+constexpr uint8_t kTimerVector = 0x08;
+constexpr uint8_t kUserTickVector = 0x1C;
+constexpr uint8_t kHookedAtTheEnd[] = {kTimerVector, kUserTickVector, kSoftwareVector};
+
+// A word of real-mode memory at segment:offset.
+uint32_t real_mode_dword(uint16_t segment, uint16_t offset) {
+#if defined(GFX13_TARGET_PM32)
+    platform::load_fs(linear_selector);
+    const uint32_t value = platform::fs_load<uint32_t>(uint32_t(segment) * 16 + offset);
+    platform::load_fs(0);
+    return value;
+#else
+    return platform::segment_load<uint32_t>(segment, offset);
+#endif
+}
+
+uint32_t vector_of(uint8_t vector) { return real_mode_dword(VECTOR_TABLE_SEGMENT, uint16_t(vector * VECTOR_BYTES)); }
+uint32_t bios_ticks() { return real_mode_dword(BIOS_DATA_SEGMENT, BDA_TICK_COUNT); }
+
+volatile uint32_t software_calls = 0, timer_calls = 0, user_tick_calls = 0;
+void on_software() { software_calls = software_calls + 1; }
+void on_timer() { timer_calls = timer_calls + 1; }
+void on_user_tick() { user_tick_calls = user_tick_calls + 1; }
+
+// The interrupt with values in the registers a handler must keep; 1 if all
+// came back.
+bool raise_software_vector() {
+    uint32_t a = 0x11111111, b = 0x22222222, c = 0x33333333, d = 0x44444444, s = 0x55555555, di = 0x66666666;
+    __asm__ __volatile__("int %6" : "+a"(a), "+b"(b), "+c"(c), "+d"(d), "+S"(s), "+D"(di) : "i"(kSoftwareVector)
+                         : "memory", "cc");
+    return a == 0x11111111 && b == 0x22222222 && c == 0x33333333 && d == 0x44444444 && s == 0x55555555 &&
+           di == 0x66666666;
+}
+
+void calls() {
+    const uint32_t before = vector_of(kSoftwareVector);
+    print(hook_interrupt(kSoftwareVector, on_software, 0) == 0 ? "hooked\r\n" : "refused\r\n");
+    bool kept = true;
+    for (int i = 0; i < 3; ++i) kept = raise_software_vector() && kept;
+    print("calls ");
+    print_decimal(software_calls);
+    print(kept ? ", registers kept\r\n" : ", registers changed\r\n");
+    print(unhook_interrupt(kSoftwareVector) == 0 ? "unhooked, " : "unhook refused, ");
+    print(vector_of(kSoftwareVector) == before ? "vector as before\r\n" : "vector changed\r\n");
+}
+
+void refusals() {
+    struct refusal {
+        const char* what;
+        int result;
+    };
+    const refusal cases[] = {
+        {"no handler", hook_interrupt(kSoftwareVector, nullptr, 0)},
+        {"unknown bit", hook_interrupt(kSoftwareVector, on_software, 0x04)},
+        {"chain and end of interrupt", hook_interrupt(kSoftwareVector, on_software,
+                                                      INTERRUPT_CHAIN | INTERRUPT_END_OF_INTERRUPT)},
+        {"unhook of a vector not hooked", unhook_interrupt(kSoftwareVector)},
+    };
+    for (const refusal& c : cases) {
+        print(c.what);
+        print(c.result == -1 ? ": refused\r\n" : ": accepted\r\n");
+    }
+    int hooked = 0;
+    for (unsigned v = 0; v < INTERRUPT_HOOKS_MAX + 1; ++v)
+        if (hook_interrupt(uint8_t(0x60 + v), on_software, 0) == 0) ++hooked;
+    print("hooks held at once: ");
+    print_decimal(uint32_t(hooked));
+    print("\r\n");
+    for (unsigned v = 0; v < INTERRUPT_HOOKS_MAX + 1; ++v) unhook_interrupt(uint8_t(0x60 + v));
+}
+
+void hook_the_timer() {
+    hook_interrupt(kTimerVector, on_timer, INTERRUPT_CHAIN);
+    hook_interrupt(kUserTickVector, on_user_tick, 0);
+}
+
+void ticks() {
+    constexpr uint32_t kTicks = 18;
+    hook_the_timer();
+    const uint32_t start = bios_ticks();
+    while (bios_ticks() == start) {
+    }
+    interrupts_off();
+    const uint32_t first = bios_ticks(), timer_first = timer_calls, user_first = user_tick_calls;
+    interrupts_on();
+    while (bios_ticks() - first < kTicks) {
+    }
+    interrupts_off();
+    const uint32_t last = bios_ticks(), timer_last = timer_calls, user_last = user_tick_calls;
+    interrupts_on();
+    unhook_interrupt(kTimerVector);
+    unhook_interrupt(kUserTickVector);
+    print("BIOS ticks ");
+    print_decimal(last - first);
+    print(", IRQ 0 handler ");
+    print_decimal(timer_last - timer_first);
+    print(", int 1Ch handler ");
+    print_decimal(user_last - user_first);
+    print("\r\n");
+}
+
+void vectors() {
+    for (uint8_t v : kHookedAtTheEnd) {
+        print_hex(v, 2);
+        print(" ");
+        print_hex(vector_of(v), 8);
+        print("\r\n");
+    }
+}
+
+void hook_all() {
+    hook_the_timer();
+    hook_interrupt(kSoftwareVector, on_software, 0);
+}
+
+[[noreturn]] void end_through_dos(uint32_t ax, bool int20) {
+    hook_all();
+    if (int20)
+        __asm__ __volatile__("int $0x20");
+    else
+        __asm__ __volatile__("int $0x21" : : "a"(ax));
+    __builtin_unreachable();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    struct named_case {
+        const char* name;
+        void (*run)();
+    };
+    const named_case cases[] = {
+        {"calls", calls},
+        {"refusals", refusals},
+        {"ticks", ticks},
+        {"vectors", vectors},
+        {"return", hook_all},
+        {"4c", [] { end_through_dos(0x4C05, false); }},
+        {"00", [] { end_through_dos(0x0000, false); }},
+        {"20", [] { end_through_dos(0, true); }},
+        {"divide", [] { hook_all(), fault_probe::divide_by_zero<uintptr_t>(); }},
+    };
+    for (const named_case& c : cases)
+        if (argc == 2 && fault_probe::same_text(argv[1], c.name)) {
+            c.run();
+            return 0;
+        }
+    print("unknown case\r\n");
+    return 1;
+}

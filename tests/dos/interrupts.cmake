@@ -1,0 +1,32 @@
+# Interrupt handlers on every DOS target: the probe (interrupt_probe.cpp) on
+# each, the ways a program ends each followed by the probe's own look at the
+# vectors it hooked, in one session per target.
+#                   target  DOS name
+set(interrupt_probes large  IRQLRG.COM
+                     small  IRQSML.COM
+                     int    IRQINT.COM)
+set(interrupt_calls "^hooked\ncalls 3, registers kept\nunhooked, vector as before\n$")
+set(interrupt_refusals "^no handler: refused\nunknown bit: refused\nchain and end of interrupt: refused\nunhook of a vector not hooked: refused\nhooks held at once: 16\n$")
+set(interrupt_ticks "^BIOS ticks 18, IRQ 0 handler 18, int 1Ch handler 18\n$")
+set(interrupt_vectors "^08 [0-9A-F]+\n1C [0-9A-F]+\n61 [0-9A-F]+\n$")
+while(interrupt_probes)
+  list(POP_FRONT interrupt_probes key dos_name)
+  gfx13_dos_test_program(interrupt_probe_${key} ${key} ${dos_name} ${CMAKE_CURRENT_SOURCE_DIR}/interrupt_probe.cpp
+    DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+  set(steps STEP "${dos_name} vectors" STATUS 0 OUTPUT "${interrupt_vectors}"
+            STEP "${dos_name} calls" STATUS 0 OUTPUT "${interrupt_calls}"
+            STEP "${dos_name} refusals" STATUS 0 OUTPUT "${interrupt_refusals}"
+            STEP "${dos_name} ticks" STATUS 0 OUTPUT "${interrupt_ticks}")
+  #                   way     status
+  set(ways            return  0
+                      4c      5
+                      00      0
+                      20      0
+                      divide  255)
+  while(ways)
+    list(POP_FRONT ways way status)
+    list(APPEND steps STEP "${dos_name} ${way}" STATUS ${status}
+                      STEP "${dos_name} vectors" STATUS 0 SAME_AS 1)
+  endwhile()
+  gfx13_dos_session_test(interrupts.${key} FILES ${program} -DTIMEOUT=120 ${steps})
+endwhile()
