@@ -20,7 +20,7 @@ gfx13_add_target(pm32
   DEFINITION        GFX13_TARGET_PM32
   ACCESS            gfx13/access/far_pm32.cpp
   HOST_PLUMBING     platform/host/interrupt_pm32.cpp platform/host/startup_pm32.cpp platform/host/tick_clock.cpp
-  DOS_PLATFORM      platform/dos/pm32/interrupt.cpp platform/dos/pm32/dos_write_bytes.cpp
+  DOS_PLATFORM      platform/dos/pm32/interrupt.cpp platform/dos/pm32/interrupt_hooks.cpp platform/dos/pm32/dos_write_bytes.cpp
                     platform/dos/pm32/tick_clock.cpp platform/dos/pm32/heap_memory.cpp
   DOS_MACHINE_FLAGS ${GFX13_DOS_PM32_FLAGS}
   DOS_LINK_FLAGS    -m32

@@ -6,6 +6,7 @@
 //   refusals  what hook_interrupt and unhook_interrupt refuse
 //   ticks     IRQ 0 (chained to the BIOS) and int 1Ch hooked over 18 BIOS
 //             ticks: both handlers once per tick, DOS's tick count moving on
+//   ticks_in_bios  the same, waiting in BIOS calls
 //   vectors   the vectors the ends below hook, as they stand
 //   return, 4c, 00, 20, divide
 //             IRQ 0, int 1Ch and a software vector hooked, then the program
@@ -16,6 +17,7 @@
 
 #include "pc/constants.h"
 #include "platform/interrupt.h"
+#include "platform/target.h"
 #include "tests/dos/dpmi_print.h"
 #include "tests/dos/fault_probe.h"
 #if defined(GFX13_TARGET_PM32)
@@ -52,6 +54,14 @@ uint32_t real_mode_dword(uint16_t segment, uint16_t offset) {
 
 uint32_t vector_of(uint8_t vector) { return real_mode_dword(VECTOR_TABLE_SEGMENT, uint16_t(vector * VECTOR_BYTES)); }
 uint32_t bios_ticks() { return real_mode_dword(BIOS_DATA_SEGMENT, BDA_TICK_COUNT); }
+// The same count asked of the BIOS (int 1Ah AH = 00h): on pm32 the interrupts
+// arrive while the host runs real mode as well.
+uint32_t bios_ticks_asked() {
+    platform::interrupt_registers r;
+    platform::interrupt_call(0x1A, r);
+    return uint32_t(r.cx) << 16 | r.dx;
+}
+uint32_t (*tick_source)() = bios_ticks;
 
 volatile uint32_t software_calls = 0, timer_calls = 0, user_tick_calls = 0;
 void on_software() { software_calls = software_calls + 1; }
@@ -114,12 +124,12 @@ void ticks() {
     constexpr uint32_t kTicks = 18;
     hook_the_timer();
     const uint32_t start = bios_ticks();
-    while (bios_ticks() == start) {
+    while (tick_source() == start) {
     }
     interrupts_off();
     const uint32_t first = bios_ticks(), timer_first = timer_calls, user_first = user_tick_calls;
     interrupts_on();
-    while (bios_ticks() - first < kTicks) {
+    while (tick_source() - first < kTicks) {
     }
     interrupts_off();
     const uint32_t last = bios_ticks(), timer_last = timer_calls, user_last = user_tick_calls;
@@ -169,6 +179,7 @@ int main(int argc, char** argv) {
         {"calls", calls},
         {"refusals", refusals},
         {"ticks", ticks},
+        {"ticks_in_bios", [] { tick_source = bios_ticks_asked, ticks(); }},
         {"vectors", vectors},
         {"return", hook_all},
         {"4c", [] { end_through_dos(0x4C05, false); }},

@@ -4,7 +4,8 @@
 #                   target  DOS name
 set(interrupt_probes large  IRQLRG.COM
                      small  IRQSML.COM
-                     int    IRQINT.COM)
+                     int    IRQINT.COM
+                     pm32   IRQPM32.COM)
 set(interrupt_calls "^hooked\ncalls 3, registers kept\nunhooked, vector as before\n$")
 set(interrupt_refusals "^no handler: refused\nunknown bit: refused\nchain and end of interrupt: refused\nunhook of a vector not hooked: refused\nhooks held at once: 16\n$")
 set(interrupt_ticks "^BIOS ticks 18, IRQ 0 handler 18, int 1Ch handler 18\n$")
@@ -16,7 +17,8 @@ while(interrupt_probes)
   set(steps STEP "${dos_name} vectors" STATUS 0 OUTPUT "${interrupt_vectors}"
             STEP "${dos_name} calls" STATUS 0 OUTPUT "${interrupt_calls}"
             STEP "${dos_name} refusals" STATUS 0 OUTPUT "${interrupt_refusals}"
-            STEP "${dos_name} ticks" STATUS 0 OUTPUT "${interrupt_ticks}")
+            STEP "${dos_name} ticks" STATUS 0 OUTPUT "${interrupt_ticks}"
+            STEP "${dos_name} ticks_in_bios" STATUS 0 OUTPUT "${interrupt_ticks}")
   #                   way     status
   set(ways            return  0
                       4c      5

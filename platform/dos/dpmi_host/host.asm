@@ -57,6 +57,7 @@ start:
 %include "image_loader.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
+%include "interrupt_vectors.inc"
 %include "dpmi_services.inc"
 %include "exceptions.inc"
 %include "dpmi_client.inc"
@@ -285,6 +286,7 @@ rm_idtr                 times table_register_size db 0
 pm_stack                times far_pointer32_size db 0 ; SS:ESP in protected mode while real mode runs
 pm_continue             dd 0
 rm_continue             dw 0
+rm_stack_top            dw RM_STACK_BYTES ; where real mode starts on the host's stack
 rm_target               dd 0            ; the real-mode handler being called
 rm_vector               db 0
 rm_interrupt_kind       db 0            ; INTERRUPT_SOFTWARE or INTERRUPT_HARDWARE
