@@ -171,6 +171,13 @@
 #define PIT_COUNTER0_MODE2 0x34
 #define PIT_COUNTER0_LATCH 0x00
 #define PIT_READ_BACK_STATUS_0 0xE2
+/* A read-back of counter 0's status and count: the status byte, then the
+ * count's low and high bytes. In the status, the output's level and the mode
+ * (bits 1-3; modes 6 and 7 are 2 and 3 again, told by the low two bits). */
+#define PIT_READ_BACK_COUNT_STATUS_0 0xC2
+#define PIT_STATUS_OUTPUT 0x80
+#define PIT_STATUS_MODE_LOW_BITS 0x06
+#define PIT_STATUS_SQUARE_WAVE 0x06
 
 /* The two 8259 interrupt controllers as the BIOS programs them: the master's
  * IRQ 0-7 on vectors 08h-0Fh, the slave's IRQ 8-15 on 70h-77h. The command

@@ -12,9 +12,11 @@ set(GFX13_DOS_REAL_MODE_FLAGS -m16 -march=i386 -mregparm=3 -fomit-frame-pointer 
 # pm32: 32-bit code for the 80386 under our DPMI host (platform/dos/dpmi_host).
 set(GFX13_DOS_PM32_FLAGS -m32 -march=i386 -fweb)
 # What the real-mode targets share on DOS: the interrupt call, DOS's write
-# from the program's own segment, the heap's memory, the interrupt hooks.
+# from the program's own segment, the heap's memory, the interrupt hooks,
+# the tick clock.
 set(GFX13_DOS_REAL_MODE_PLATFORM platform/dos/interrupt_call.cpp platform/dos/dos_write_bytes_real_mode.cpp
-    platform/dos/runtime/heap_memory_real_mode.cpp platform/dos/interrupt_hooks_real_mode.cpp)
+    platform/dos/runtime/heap_memory_real_mode.cpp platform/dos/interrupt_hooks_real_mode.cpp
+    platform/dos/tick_clock_real_mode.cpp)
 
 gfx13_add_target(pm32
   DEFINITION        GFX13_TARGET_PM32

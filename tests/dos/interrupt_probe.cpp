@@ -7,6 +7,7 @@
 //   ticks     IRQ 0 (chained to the BIOS) and int 1Ch hooked over 18 BIOS
 //             ticks: both handlers once per tick, DOS's tick count moving on
 //   ticks_in_bios  the same, waiting in BIOS calls
+//   clock     the tick clock over 18 BIOS ticks, against the BIOS count
 //   vectors   the vectors the ends below hook, as they stand
 //   return, 4c, 00, 20, divide
 //             IRQ 0, int 1Ch and a software vector hooked, then the program
@@ -16,7 +17,9 @@
 #include <stdint.h>
 
 #include "pc/constants.h"
+#include "platform/bus.h"
 #include "platform/interrupt.h"
+#include "platform/tick_clock.h"
 #include "platform/target.h"
 #include "tests/dos/dpmi_print.h"
 #include "tests/dos/fault_probe.h"
@@ -145,6 +148,44 @@ void ticks() {
     print("\r\n");
 }
 
+uint8_t counter0_status() {
+    interrupts_off();
+    bus_out(PORT_PIT_CONTROL, PIT_READ_BACK_STATUS_0);
+    const uint8_t status = bus_in(PORT_PIT_COUNTER0);
+    interrupts_on();
+    return uint8_t(status & 0x3F);  // access and mode, not the output or null-count bits
+}
+
+// The tick clock over 18 BIOS ticks: every step forward and short (the
+// readings follow each other closely), the whole within a tick of the BIOS's
+// count, counter 0 left as it ran.
+void clock() {
+    const uint8_t status_before = counter0_status();
+    const uint32_t bios_first = bios_ticks();
+    int64_t last = tick_clock_read();
+    const int64_t first = last;
+    uint32_t backward = 0, readings = 0;
+    int64_t largest_step = 0;
+    while (bios_ticks() - bios_first < 18) {
+        const int64_t now = tick_clock_read();
+        if (now < last) ++backward;
+        if (now - last > largest_step) largest_step = now - last;
+        last = now;
+        ++readings;
+    }
+    const int64_t bios_span = int64_t(bios_ticks() - bios_first) * 65536;
+    const int64_t span = last - first;
+    print("clock: ");
+    print_decimal(backward);
+    print(" backward, ");
+    print(span > bios_span - 65536 && span < bios_span + 65536 ? "within a tick of the BIOS count"
+                                                                : "off the BIOS count");
+    print(readings > 1000 ? ", many readings" : ", few readings");
+    // A clock that held still for part of a period, then jumped, shows here.
+    print(largest_step < 4096 ? ", steps under 4096" : ", a step of 4096 or more");
+    print(counter0_status() == status_before ? ", counter 0 as it was\r\n" : ", counter 0 changed\r\n");
+}
+
 void vectors() {
     for (uint8_t v : kHookedAtTheEnd) {
         print_hex(v, 2);
@@ -181,6 +222,7 @@ int main(int argc, char** argv) {
         {"ticks", ticks},
         {"ticks_in_bios", [] { tick_source = bios_ticks_asked, ticks(); }},
         {"vectors", vectors},
+        {"clock", clock},
         {"return", hook_all},
         {"4c", [] { end_through_dos(0x4C05, false); }},
         {"00", [] { end_through_dos(0x0000, false); }},

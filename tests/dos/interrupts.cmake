@@ -9,6 +9,7 @@ set(interrupt_probes large  IRQLRG.COM
 set(interrupt_calls "^hooked\ncalls 3, registers kept\nunhooked, vector as before\n$")
 set(interrupt_refusals "^no handler: refused\nunknown bit: refused\nchain and end of interrupt: refused\nunhook of a vector not hooked: refused\nhooks held at once: 16\n$")
 set(interrupt_ticks "^BIOS ticks 18, IRQ 0 handler 18, int 1Ch handler 18\n$")
+set(tick_clock "^clock: 0 backward, within a tick of the BIOS count, many readings, steps under 4096, counter 0 as it was\n$")
 set(interrupt_vectors "^08 [0-9A-F]+\n1C [0-9A-F]+\n61 [0-9A-F]+\n$")
 while(interrupt_probes)
   list(POP_FRONT interrupt_probes key dos_name)
@@ -18,7 +19,8 @@ while(interrupt_probes)
             STEP "${dos_name} calls" STATUS 0 OUTPUT "${interrupt_calls}"
             STEP "${dos_name} refusals" STATUS 0 OUTPUT "${interrupt_refusals}"
             STEP "${dos_name} ticks" STATUS 0 OUTPUT "${interrupt_ticks}"
-            STEP "${dos_name} ticks_in_bios" STATUS 0 OUTPUT "${interrupt_ticks}")
+            STEP "${dos_name} ticks_in_bios" STATUS 0 OUTPUT "${interrupt_ticks}"
+            STEP "${dos_name} clock" STATUS 0 OUTPUT "${tick_clock}")
   #                   way     status
   set(ways            return  0
                       4c      5
