@@ -153,8 +153,10 @@ set(exit_ways       4c          7       "^$"
                     20300       0       "^$"
                     00300       0       "^$"
                     exception   255     "^DPMI host: invalid opcode"
+                    rate3       7       "^$"
                     abort       9       "^$")
-set(exit_steps STEP MACHINE.COM STATUS 0 OUTPUT "^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\nIRQ 0 on vector 08h\n")
+set(exit_steps STEP MACHINE.COM STATUS 0
+  OUTPUT "^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\ncounter 0 at the full count\nin service 00 00\nIRQ 0 on vector 08h\n")
 set(steps_so_far 1)
 while(exit_ways)
   list(POP_FRONT exit_ways way status output)

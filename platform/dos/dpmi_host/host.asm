@@ -50,6 +50,7 @@ start:
 %include "descriptors.inc"
 %include "interrupt_controller.inc"
 %include "machine_state.inc"
+%include "timer_rate.inc"
 %include "stack_guard.inc"
 %include "extended_memory.inc"
 %include "memory_blocks.inc"
