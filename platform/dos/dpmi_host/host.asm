@@ -51,6 +51,7 @@ start:
 %include "interrupt_controller.inc"
 %include "machine_state.inc"
 %include "timer_rate.inc"
+%include "task_gate_interrupts.inc"
 %include "stack_guard.inc"
 %include "extended_memory.inc"
 %include "memory_blocks.inc"
