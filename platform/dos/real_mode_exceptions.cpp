@@ -193,7 +193,10 @@ dos_critical_error:
 1:  iret
 
 # [SP] = the hook, then the CPU's IP, CS and FLAGS. The message is built on a
-# stack of our own, the vectors given back, and DOS ends the program.
+# stack of our own, every request still in service ended (a handler the fault
+# cut short never sends its end of interrupt), and DOS ends the program that
+# faulted. That may be a program this one started, which runs under these
+# hooks too: then the vectors stay, for this program runs on after it.
 exception_fault:
     mov %sp, %bp
     mov (%bp), %si
@@ -205,7 +208,11 @@ exception_fault:
     mov %ax, %ds
     mov %ax, %es
     cld
+    call end_interrupts_in_service
+    cmp %ax, %bx
+    jne 1f
     calll real_mode_exceptions_remove
+1:
     mov $exception_message, %di
     mov $message_prefix, %dx
     call append_string
@@ -231,8 +238,38 @@ exception_fault:
     mov $exception_message, %dx
     mov $()" GFX13_ASM_VALUE(DOS_PRINT_STRING) R"( << 8), %ax
     int $)" GFX13_ASM_VALUE(INT_DOS) R"(
+    # Straight to DOS, past the hook on int 21h, which would take this exit,
+    # issued from this program's code, for this program's own.
     mov $(()" GFX13_ASM_VALUE(DOS_EXIT) R"( << 8) | )" GFX13_ASM_VALUE(EXCEPTION_EXIT_STATUS) R"(), %ax
-    int $)" GFX13_ASM_VALUE(INT_DOS) R"(
+    pushf
+    lcallw *hook_0x21 + HOOK_SAVED
+
+# Every request in service at either interrupt controller ended, the slave's
+# first. Changes nothing else.
+end_interrupts_in_service:
+    push %ax
+    push %cx
+    push %dx
+    mov $)" GFX13_ASM_VALUE(PORT_PIC_SLAVE_COMMAND) R"(, %dx
+    call 1f
+    mov $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(, %dx
+    call 1f
+    pop %dx
+    pop %cx
+    pop %ax
+    ret
+1:  mov $8, %cx
+2:  mov $)" GFX13_ASM_VALUE(PIC_READ_IN_SERVICE) R"(, %al
+    out %al, %dx
+    in %dx, %al
+    test %al, %al
+    jz 3f
+    mov $)" GFX13_ASM_VALUE(PIC_END_OF_INTERRUPT) R"(, %al
+    out %al, %dx
+    loop 2b
+3:  mov $)" GFX13_ASM_VALUE(PIC_READ_REQUESTS) R"(, %al
+    out %al, %dx
+    ret
 
 # DX -> zero-terminated string, appended at DI. Changes AL and DX.
 append_string:

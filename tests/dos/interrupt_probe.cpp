@@ -14,6 +14,8 @@
 //             ends that way (a return from main with status 0, int 21h
 //             AH = 4Ch with status 5, AH = 00h, int 20h, a divide error):
 //             whichever, the run after it must find the vectors as they were.
+//   tick_fault  a divide error inside the program's int 1Ch handler: the
+//             timer's interrupt must not stay in service after the program
 #include <stdint.h>
 
 #include "pc/constants.h"
@@ -195,6 +197,15 @@ void vectors() {
     }
 }
 
+// A divide error inside the program's own int 1Ch handler, which the BIOS's
+// timer handler calls before it ends the interrupt.
+void divide_in_user_tick() { fault_probe::divide_by_zero<uintptr_t>(); }
+[[noreturn]] void fault_in_user_tick() {
+    hook_interrupt(kUserTickVector, divide_in_user_tick, 0);
+    for (;;) {
+    }
+}
+
 void hook_all() {
     hook_the_timer();
     hook_interrupt(kSoftwareVector, on_software, 0);
@@ -228,6 +239,7 @@ int main(int argc, char** argv) {
         {"00", [] { end_through_dos(0x0000, false); }},
         {"20", [] { end_through_dos(0, true); }},
         {"divide", [] { hook_all(), fault_probe::divide_by_zero<uintptr_t>(); }},
+        {"tick_fault", fault_in_user_tick},
     };
     for (const named_case& c : cases)
         if (argc == 2 && fault_probe::same_text(argv[1], c.name)) {

@@ -1,6 +1,8 @@
-# Interrupt handlers on every DOS target: the probe (interrupt_probe.cpp) on
-# each, the ways a program ends each followed by the probe's own look at the
-# vectors it hooked, in one session per target.
+# Interrupt handlers and the tick clock on every DOS target: the probe
+# (interrupt_probe.cpp) on each, the ways a program ends each followed by the
+# probe's own look at the vectors it hooked, then a fault inside a handler
+# between two looks at the machine (machine_state.asm), in one session per
+# target.
 #                   target  DOS name
 set(interrupt_probes large  IRQLRG.COM
                      small  IRQSML.COM
@@ -32,5 +34,19 @@ while(interrupt_probes)
     list(APPEND steps STEP "${dos_name} ${way}" STATUS ${status}
                       STEP "${dos_name} vectors" STATUS 0 SAME_AS 1)
   endwhile()
-  gfx13_dos_session_test(interrupts.${key} FILES ${program} -DTIMEOUT=120 ${steps})
+  if(key STREQUAL "pm32")
+    set(fault_report "^DPMI host: divide error")
+  else()
+    set(fault_report "^CPU exception: divide error")
+  endif()
+  list(APPEND steps STEP MACHINE.COM STATUS 0 OUTPUT "\nin service 00 00\nIRQ 0 on vector 08h\n"
+                    STEP "${dos_name} tick_fault" STATUS 255 OUTPUT "${fault_report}")
+  set(machine_step -1)  # the checker's step before the fault: the last but one so far
+  foreach(word IN LISTS steps)
+    if(word STREQUAL "STEP")
+      math(EXPR machine_step "${machine_step} + 1")
+    endif()
+  endforeach()
+  list(APPEND steps STEP MACHINE.COM STATUS 0 SAME_AS ${machine_step})
+  gfx13_dos_session_test(interrupts.${key} FILES ${program} ${machine_state} -DTIMEOUT=120 ${steps})
 endwhile()
