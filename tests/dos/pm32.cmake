@@ -281,7 +281,8 @@ include(${CMAKE_CURRENT_SOURCE_DIR}/resident_host.cmake)
 # session: the program's own int 08h-0Fh, which share their vectors with the
 # CPU's exceptions (three of them task gates), go to real mode and return; a
 # stack overrun inside the host's entry for the timer's interrupt ends the
-# program with the report and leaves no interrupt in service.
+# program with the report and leaves no interrupt in service; so does a
+# divide error in real-mode code run through 0300h.
 set(interrupt_fault_steps STEP MACHINE.COM STATUS 0 OUTPUT "\nin service 00 00\nIRQ 0 on vector 08h\n")
 foreach(vector 08 09 0a 0b 0c 0d 0e 0f)
   string(TOUPPER ${vector} shown)
@@ -289,6 +290,9 @@ foreach(vector 08 09 0a 0b 0c 0d 0e 0f)
 endforeach()
 list(APPEND interrupt_fault_steps
   STEP "DPMIIRQF.COM irq_overflow" STATUS 255 OUTPUT "^DPMI host: stack overflow \\(exception 0[CE]h"
+  STEP MACHINE.COM STATUS 0 SAME_AS 1
+  STEP "DPMIIRQF.COM real_mode_divide" STATUS 255
+       OUTPUT "^DPMI host: divide error in real mode \\(exception 00h\\) at 0040:00F2\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1)
 gfx13_dos_session_test(pm32.interrupt_faults FILES ${CMAKE_CURRENT_BINARY_DIR}/DPMIIRQF.COM ${machine_state}
   ${interrupt_fault_steps})
