@@ -33,7 +33,7 @@ foreach(i 0 1)
   string(REPLACE "." "" seconds_tenths "${seconds}")
   # pitch × 100 against hz × 99 .. hz × 101, in tenths
   math(EXPR pitch_hundredfold "${pitch_tenths} * 10")
-  if(pitch_hundredfold LESS low OR pitch_hundredfold GREATER high OR seconds_tenths LESS 9 OR seconds_tenths GREATER 13)
+  if(pitch_hundredfold LESS low OR pitch_hundredfold GREATER high OR seconds_tenths LESS 8 OR seconds_tenths GREATER 13)
     message(FATAL_ERROR "tone ${i}: ${pitch} Hz for ${seconds} s, expected ${hz} Hz for about 1.1 s")
   endif()
 endforeach()

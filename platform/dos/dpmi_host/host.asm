@@ -61,6 +61,8 @@ start:
 %include "interrupt_table.inc"
 %include "interrupt_vectors.inc"
 %include "dpmi_services.inc"
+%include "dpmi_service_table.inc"
+%include "descriptor_queries.inc"
 %include "exceptions.inc"
 %include "dpmi_client.inc"
 %include "resident_host.inc"
