@@ -9,7 +9,11 @@
 //
 // The vectors go back to what they held at every end of the program: the
 // exception hooks' removal (real_mode_exceptions.cpp), which every way out
-// passes, removes these first.
+// passes, removes these first. A program that hooks the timer's IRQ 0
+// reprograms counter 0 as a rule, and DOS's clock runs at its rate once the
+// BIOS's handler is back: so the first hook of IRQ 0 also notes counter 0's
+// mode and rate (the reload cannot be read back: the highest count read just
+// after the counter reloads is measured), and the end puts them back.
 #include <stddef.h>
 #include <stdint.h>
 
@@ -44,6 +48,7 @@ static_assert(offsetof(interrupt_hook, vector) == HOOK_VECTOR && offsetof(interr
 extern "C" {
 interrupt_hook interrupt_hooks[INTERRUPT_HOOKS_MAX];
 extern const uint16_t interrupt_entries[INTERRUPT_HOOKS_MAX];
+void interrupt_note_timer(void);
 }
 
 __asm__(R"(
@@ -139,6 +144,16 @@ interrupt_hooks_remove:
     push %es
     pushf
     cli
+    cmpb $0, %cs:timer_noted
+    je 3f
+    movb $0, %cs:timer_noted
+    mov %cs:timer_mode, %al
+    out %al, $)" GFX13_ASM_VALUE(PORT_PIT_CONTROL) R"(
+    mov %cs:timer_reload, %eax      # 65536, or not measured: the full count, 0
+    out %al, $)" GFX13_ASM_VALUE(PORT_PIT_COUNTER0) R"(
+    mov %ah, %al
+    out %al, $)" GFX13_ASM_VALUE(PORT_PIT_COUNTER0) R"(
+3:
     xor %ax, %ax
     mov %ax, %es
     mov $interrupt_hooks, %si
@@ -156,6 +171,89 @@ interrupt_hooks_remove:
     pop %es
     popal
     retl
+
+# Counter 0's mode and rate, noted by the first hook of IRQ 0.
+    .globl interrupt_note_timer
+interrupt_note_timer:
+    pushal
+    pushf
+    call timer_mode_now
+    mov %al, timer_mode
+    call counter0_reload
+    mov %eax, timer_reload
+    movb $1, timer_noted
+    popf
+    popal
+    retl
+
+# AL = counter 0's mode as a control word sets it (the read-back status's
+# access, mode and BCD bits), or the BIOS's where the timer has no read-back.
+timer_mode_now:
+    pushf
+    cli
+    mov $)" GFX13_ASM_VALUE(PIT_READ_BACK_STATUS_0) R"(, %al
+    out %al, $)" GFX13_ASM_VALUE(PORT_PIT_CONTROL) R"(
+    in $)" GFX13_ASM_VALUE(PORT_PIT_COUNTER0) R"(, %al
+    popf
+    and $0x3F, %al
+    test $0x30, %al                 # no access bits: no status read at all
+    jnz 1f
+    mov $)" GFX13_ASM_VALUE(PIT_COUNTER0_BIOS_MODE) R"(, %al
+1:  ret
+
+# EAX = counter 0's reload as measured (65536 for the BIOS's full count), or
+# 0 where it did not reload twice within the readings (a one-shot mode): the
+# highest count read between one reload and the next (the program has not
+# changed the counter yet). Changes EBX, ECX, EDX, SI; interrupts as they were.
+counter0_reload:
+    pushf
+    call counter0_count
+    mov %eax, %edx
+    xor %ebx, %ebx
+    mov $400000, %ecx
+    xor %si, %si
+1:  call counter0_count
+    cmp %edx, %eax
+    jbe 2f
+    inc %si
+    cmp $2, %si
+    jae 4f
+2:  mov %eax, %edx
+    test %si, %si
+    jz 3f
+    cmp %ebx, %eax
+    jbe 3f
+    mov %eax, %ebx
+3:  dec %ecx
+    jnz 1b
+    xor %ebx, %ebx
+4:  mov %ebx, %eax
+    cmp $0xFF00, %eax
+    jb 5f
+    mov $0x10000, %eax
+5:  popf
+    ret
+
+# EAX = counter 0's count latched, 1-65536 (0 reads as 65536). Interrupts off.
+counter0_count:
+    cli
+    mov $)" GFX13_ASM_VALUE(PIT_COUNTER0_LATCH) R"(, %al
+    out %al, $)" GFX13_ASM_VALUE(PORT_PIT_CONTROL) R"(
+    in $)" GFX13_ASM_VALUE(PORT_PIT_COUNTER0) R"(, %al
+    mov %al, %ah
+    in $)" GFX13_ASM_VALUE(PORT_PIT_COUNTER0) R"(, %al
+    xchg %al, %ah
+    movzwl %ax, %eax
+    test %eax, %eax
+    jnz 1f
+    mov $0x10000, %eax
+1:  ret
+
+    .section .bss
+timer_reload: .skip 4
+timer_mode: .skip 1
+timer_noted: .skip 1
+    .text
     .code16gcc
 )");
 
@@ -188,6 +286,11 @@ uint16_t code_segment() {
 
 extern "C" int hook_interrupt(uint8_t vector, interrupt_handler handler, unsigned how) {
     if (handler == nullptr || (how & ~kKnownHow) != 0 || how == kKnownHow) return -1;
+    static bool timer_noted = false;
+    if (vector == MASTER_IRQ_VECTOR && !timer_noted) {
+        timer_noted = true;
+        interrupt_note_timer();  // before the flags go off: up to two periods of the timer
+    }
     const uint32_t flags = flags_then_off();
     int result = 0;
     if (interrupt_hook* hook = hook_of(vector)) {

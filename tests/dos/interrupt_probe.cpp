@@ -10,10 +10,12 @@
 //   clock     the tick clock over 18 BIOS ticks, against the BIOS count
 //   vectors   the vectors the ends below hook, as they stand
 //   return, 4c, 00, 20, divide
-//             IRQ 0, int 1Ch and a software vector hooked, then the program
+//             IRQ 0, IRQ 1, int 1Ch and a software vector hooked and counter
+//             0 at 1 kHz (in the BIOS's mode), then the program
 //             ends that way (a return from main with status 0, int 21h
 //             AH = 4Ch with status 5, AH = 00h, int 20h, a divide error):
-//             whichever, the run after it must find the vectors as they were.
+//             whichever, the runs after it must find the vectors and the
+//             timer as they were.
 //   tick_fault  a divide error inside the program's int 1Ch handler: the
 //             timer's interrupt must not stay in service after the program
 #include <stdint.h>
@@ -43,6 +45,7 @@ namespace {
 constexpr uint8_t kSoftwareVector = 0x61;
 constexpr uint8_t kTimerVector = 0x08;
 constexpr uint8_t kUserTickVector = 0x1C;
+constexpr uint8_t kKeyboardVector = 0x09;
 constexpr uint8_t kHookedAtTheEnd[] = {kTimerVector, kUserTickVector, kSoftwareVector};
 
 // A word of real-mode memory at segment:offset.
@@ -206,9 +209,17 @@ void divide_in_user_tick() { fault_probe::divide_by_zero<uintptr_t>(); }
     }
 }
 
+// As a timer at 1 kHz does it: IRQ 0 hooked, then counter 0 reprogrammed.
 void hook_all() {
     hook_the_timer();
     hook_interrupt(kSoftwareVector, on_software, 0);
+    hook_interrupt(kKeyboardVector, on_software, INTERRUPT_CHAIN);
+    constexpr uint16_t kOneKilohertz = 1193;
+    interrupts_off();
+    bus_out(PORT_PIT_CONTROL, PIT_COUNTER0_BIOS_MODE);
+    bus_out(PORT_PIT_COUNTER0, uint8_t(kOneKilohertz));
+    bus_out(PORT_PIT_COUNTER0, uint8_t(kOneKilohertz >> 8));
+    interrupts_on();
 }
 
 [[noreturn]] void end_through_dos(uint32_t ax, bool int20) {
