@@ -18,6 +18,10 @@ bool Session::start(const std::string& title) {
             window_.reset();
         }
     }
+    // The speaker is heard while the window is open; without a sound device
+    // the program runs on silent.
+    if (window_ && sound_.open(emu::SpeakerWave::kSampleRate))
+        listening_ = machine_.speaker.listen([this](const int16_t* samples, size_t count) { sound_.play(samples, count); });
     return window_ || !settings_.screenshot.empty();
 }
 
@@ -49,8 +53,11 @@ void Session::answer_requests(bool at_driver_call) {
     const unsigned requests = handover_.take_requests();
     if (at_driver_call || (requests & Handover::kMouseMoved)) hand_mouse_to_driver(at_driver_call);
     if (requests & Handover::kKeyTyped) {
+        // The window's keys reach the program as a keyboard's codes, through
+        // the keyboard controller and IRQ 1; the shift flags are the host's.
         machine_.keyboard.set_shift_flags(handover_.shifts());
-        for (emu::Keystroke k : handover_.take_keys()) machine_.keyboard.type(k);
+        for (emu::Keystroke k : handover_.take_keys()) machine_.type_key(k);
+        machine_.delivery.deliver_due();
     }
     if (requests & Handover::kFrameDue) {
         Scene scene = take_scene(machine_);
@@ -93,6 +100,9 @@ void Session::finish() {
             save_screenshot(left);
         }
     }
+    if (listening_) machine_.speaker.stop_listening(listening_);
+    listening_ = 0;
+    sound_.close();
     if (window_) {
         handover_.publish(take_scene(machine_));
         window_->program_ended(settings_.window == WindowWish::close_at_end);

@@ -9,6 +9,7 @@
 
 #include "display/handover.h"
 #include "display/settings.h"
+#include "display/speaker_sound.h"
 #include "display/window.h"
 #include "emu/machine.h"
 
@@ -49,6 +50,8 @@ private:
     uint8_t left_mask_ = 0xFF;
     bool has_left_mode13h_ = false;
     std::unique_ptr<Window> window_;
+    SpeakerSound sound_;
+    unsigned listening_ = 0;  // the speaker's listener number while it is heard
 };
 
 }  // namespace display

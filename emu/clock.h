@@ -28,11 +28,24 @@ class Clock {
 public:
     static constexpr int64_t kNanosPerSecond = 1000000000;
 
-    void reset() { fake_ = false; fake_now_ = 0; host_ = &kHostTime; }
+    void reset() { fake_ = false; steady_ = false; fake_now_ = 0; host_ = &kHostTime; ++source_; }
 
-    void use_fake(int64_t nanos_since_1970) { fake_ = true; fake_now_ = nanos_since_1970; }
-    void use_host(const HostTime& source = kHostTime) { fake_ = false; host_ = &source; }
+    void use_fake(int64_t nanos_since_1970) { fake_ = true; steady_ = false; fake_now_ = nanos_since_1970; ++source_; }
+    void use_host(const HostTime& source = kHostTime) { fake_ = false; steady_ = false; host_ = &source; ++source_; }
+    // Changes at every switch of the time source: what was timed on the old
+    // one (the timer's counts) is started again on the new one.
+    unsigned source() const { return source_; }
     void advance(int64_t nanos) { fake_now_ += nanos; }
+
+    // Machine time driven by the program's progress (GFX13_CLOCK=steady): a
+    // fake clock that the machine itself moves on, by a step at each of the
+    // program's entries and to the moment a wait ends at each wait. The same
+    // program with the same script then sees the same times on every run.
+    void use_steady(int64_t nanos_since_1970) { use_fake(nanos_since_1970); steady_ = true; }
+    bool steady() const { return steady_; }
+    // The host's own clocks: a wait is a sleep. (A test's own time source, or
+    // a fake, is moved by the test: a wait there is no wait.)
+    bool follows_host() const { return !fake_ && host_ == &kHostTime; }
 
     // Local time in nanoseconds since 1970-01-01 00:00:00.
     int64_t now() const;
@@ -48,7 +61,8 @@ public:
                               uint8_t minute = 0, uint8_t second = 0);
 
 private:
-    bool fake_ = false;
+    bool fake_ = false, steady_ = false;
+    unsigned source_ = 0;
     int64_t fake_now_ = 0;
     const HostTime* host_ = &kHostTime;
 };

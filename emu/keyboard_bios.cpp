@@ -64,6 +64,7 @@ void KeyboardBios::take_script() {
 
 uint16_t KeyboardBios::wait_for_key() {
     while (buffered() == 0) {
+        if (scripted_wait_ && scripted_wait_()) continue;
         if (!observer_ || !observer_->wait_for_keystroke())
             fault("the program waits for a key and none can come: no window is open and GFX13_KEYS has no key left");
     }

@@ -14,6 +14,7 @@
 #pragma once
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "emu/memory.h"
@@ -59,6 +60,9 @@ public:
     // Who is asked for a key when a program waits and none is left: the
     // window. Without one the program would wait forever, so it is stopped.
     void set_observer(Observer* o) { observer_ = o; }
+    // Asked first when a program waits and no key is there: bring the next
+    // key the script has for the keyboard (true), or false if none can come.
+    void on_wait(std::function<bool()> f) { scripted_wait_ = std::move(f); }
 
 private:
     uint16_t peek(uint16_t offset) const { return uint16_t(memory_.load_real(kDataSegment, offset, 2)); }
@@ -71,6 +75,7 @@ private:
     Memory& memory_;
     Observer* observer_ = nullptr;
     std::deque<Keystroke> script_;
+    std::function<bool()> scripted_wait_;
 };
 
 }  // namespace emu

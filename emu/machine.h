@@ -8,18 +8,26 @@
 #include <functional>
 #include <vector>
 
+#include "emu/bios/keyboard_interrupt.h"
+#include "emu/bios/timer_tick.h"
+#include "emu/chips/interrupt_controller.h"
+#include "emu/chips/interval_timer.h"
+#include "emu/chips/keyboard_controller.h"
+#include "emu/chips/system_control_port.h"
 #include "emu/clock.h"
 #include "emu/cmos.h"
 #include "emu/console.h"
 #include "emu/descriptors.h"
 #include "emu/dos.h"
 #include "emu/dpmi.h"
+#include "emu/interrupt_delivery.h"
 #include "emu/keyboard_bios.h"
 #include "emu/memory.h"
 #include "emu/mouse_driver.h"
 #include "emu/observer.h"
 #include "emu/port_bus.h"
 #include "emu/registers.h"
+#include "emu/speaker_wave.h"
 #include "emu/trace.h"
 #include "emu/vector_table.h"
 #include "emu/vga_dac.h"
@@ -80,6 +88,33 @@ public:
     Dpmi dpmi{descriptors};
     MouseDriver mouse{vectors};
     KeyboardBios keyboard{memory};
+    // The chips behind the timer's and the keyboard's interrupts, the BIOS's
+    // handlers of both, the speaker, and how interrupts reach the program
+    // (emu/interrupt_delivery.h).
+    InterruptControllers pics;
+    IntervalTimer timer{clock};
+    SystemControlPort system_control{timer};
+    KeyboardController keyboard_controller;
+    BiosTimerTick timer_tick{memory, clock, pics, [this](uint8_t n) { take_vector(n); }};
+    BiosKeyboardInterrupt keyboard_interrupt{memory, keyboard_controller, keyboard, pics};
+    InterruptDelivery delivery{clock, timer, pics, keyboard_controller, keyboard, [this](uint8_t n) { take_vector(n); }};
+    SpeakerWave speaker{clock, timer, system_control};
+
+    // The program enters the machine (a port, an interrupt, the tick clock):
+    // what has fallen due is delivered, and the speaker's sound catches up.
+    void entered();
+    // A key typed at the keyboard: its make and break codes to the keyboard
+    // controller, as a keyboard sends them (its shift keys are left to the
+    // caller's shift flags). false if the keyboard's buffer is full.
+    bool type_key(const Keystroke& k);
+    // The steady clock from `nanos_since_1970` (GFX13_CLOCK=steady), and the
+    // timer, the BIOS's tick count and the beam started afresh on it.
+    void use_steady_clock(int64_t nanos_since_1970);
+    // GFX13_KEYS: the script's times counted from now.
+    void script_keys(const std::vector<TimedKey>& keys);
+    // Runs the service a vector leads to, as the CPU does for a hardware
+    // interrupt (nothing traced: the program did not call it).
+    void take_vector(uint8_t number);
 
     static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
 
@@ -96,6 +131,9 @@ private:
         if constexpr (requires { device.claim_vector(vectors); }) device.claim_vector(vectors);
         if constexpr (requires { device.reset(); }) resets_.push_back([&device] { device.reset(); });
     }
+
+    bool wait_for_scripted_key();
+    unsigned clock_source_ = 0;
 
     std::vector<std::function<void()>> resets_;
     Observer* observer_ = nullptr;

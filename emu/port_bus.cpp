@@ -14,6 +14,7 @@ void PortBus::claim(uint16_t port, Reader read, Writer write) {
 
 void PortBus::out(uint16_t port, uint8_t value) {
     if (observer_) observer_->entered();
+    if (entry_) entry_();
     trace_.port(true, port, value);
     if (claimed_[port] == kNone) return;
     const Claim& c = claims_[claimed_[port]];
@@ -22,6 +23,7 @@ void PortBus::out(uint16_t port, uint8_t value) {
 
 uint8_t PortBus::in(uint16_t port) {
     if (observer_) observer_->entered();
+    if (entry_) entry_();
     uint8_t value = 0xFF;
     if (claimed_[port] != kNone) {
         const Claim& c = claims_[claimed_[port]];

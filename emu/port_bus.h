@@ -27,6 +27,9 @@ public:
     uint8_t in(uint16_t port);
 
     void set_observer(Observer* o) { observer_ = o; }
+    // Called at every access, after the observer and before the access: the
+    // machine's moment to deliver what has fallen due.
+    void on_entry(std::function<void()> f) { entry_ = std::move(f); }
     Observer* observer() const { return observer_; }
 
 private:
@@ -41,6 +44,7 @@ private:
     std::vector<Claim> claims_;
     std::vector<uint8_t> claimed_;  // per port, its index in claims_ or kNone
     Observer* observer_ = nullptr;
+    std::function<void()> entry_;
 };
 
 }  // namespace emu

@@ -18,7 +18,23 @@ void VectorTable::install(uint8_t number, FarPointer entry, Service service) {
     installed_.push_back({number, entry, std::move(service)});
 }
 
+void VectorTable::add_entry(FarPointer entry, Service service) {
+    remove_entry(entry);
+    put_entry(entry, true);
+    added_.push_back({0, entry, std::move(service)});
+}
+
+void VectorTable::remove_entry(FarPointer entry) {
+    for (auto it = added_.begin(); it != added_.end(); ++it)
+        if (it->entry == entry) {
+            added_.erase(it);
+            put_entry(entry, false);
+            return;
+        }
+}
+
 void VectorTable::reset() {
+    added_.clear();
     put_entry(kIretEntry, false);
     for (unsigned n = 0; n < 256; ++n) set(uint8_t(n), kIretEntry);
     for (const Installed& s : installed_) {
@@ -35,8 +51,14 @@ bool VectorTable::leads_to(uint8_t number, FarPointer entry) const {
 }
 
 const VectorTable::Service* VectorTable::service(uint8_t number) const {
-    for (const Installed& s : installed_)
-        if (leads_to(number, s.entry)) return &s.service;
+    return service_at(vector(number));
+}
+
+const VectorTable::Service* VectorTable::service_at(FarPointer entry) const {
+    const uint32_t at = Memory::linear(entry.segment, entry.offset);
+    for (const std::vector<Installed>* list : {&added_, &installed_})
+        for (const Installed& s : *list)
+            if (Memory::linear(s.entry.segment, s.entry.offset) == at) return &s.service;
     return nullptr;
 }
 

@@ -53,6 +53,13 @@ public:
     // The service that interrupt `number` reaches now, or nullptr where its
     // vector leads to no service's entry.
     const Service* service(uint8_t number) const;
+    // The service whose code sits at `entry`, or nullptr.
+    const Service* service_at(FarPointer entry) const;
+
+    // A service that no vector leads to at power-on, while the program runs:
+    // its own interrupt handler, at an entry of its own. reset() takes it away.
+    void add_entry(FarPointer entry, Service service);
+    void remove_entry(FarPointer entry);
 
 private:
     struct Installed {
@@ -64,6 +71,7 @@ private:
 
     Memory& memory_;
     std::vector<Installed> installed_;
+    std::vector<Installed> added_;
 };
 
 }  // namespace emu

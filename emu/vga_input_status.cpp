@@ -32,9 +32,29 @@ uint8_t VgaInputStatus::status_at(int64_t nanos) {
     return status;
 }
 
+int64_t VgaInputStatus::retrace_begins(int64_t frame) {
+    const __int128 dots = __int128(frame) * kDotsPerFrame + int64_t(kRetraceFirstLine) * kDotsPerLine;
+    // The first nanosecond at which beam_at() is on the retrace's first dot.
+    return int64_t((dots * Clock::kNanosPerSecond + kDotsPerSecond - 1) / kDotsPerSecond);
+}
+
+int64_t VgaInputStatus::first_retrace_from(int64_t nanos) {
+    const Beam b = beam_at(nanos);
+    return b.line < kRetraceFirstLine ? b.frame : b.frame + 1;
+}
+
 uint8_t VgaInputStatus::read_3da() {
-    const int64_t nanos = clock_.monotonic_nanos();
-    const uint8_t status = status_at(nanos);
+    int64_t nanos = clock_.monotonic_nanos();
+    uint8_t status = status_at(nanos);
+    if (!(status & kVerticalRetrace) && outside_before_ && wait_) {
+        const int64_t frame = first_retrace_from(nanos);
+        wait_(retrace_begins(frame));
+        nanos = clock_.monotonic_nanos();
+        status = status_at(nanos);
+        const Beam b = beam_at(nanos);
+        if (b.frame == frame && b.line >= kRetraceFirstLine) status |= kVerticalRetrace | kDisplayDisabled;
+    }
+    outside_before_ = !(status & kVerticalRetrace);
     if (status & kVerticalRetrace) {
         const int64_t frame = beam_at(nanos).frame;
         if (frame != last_retrace_frame_) {

@@ -7,6 +7,7 @@
 // same 70 Hz as on a PC.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "emu/clock.h"
 #include "pc/constants.h"
@@ -27,7 +28,10 @@ public:
 
     explicit VgaInputStatus(const Clock& clock) : clock_(clock) {}
 
-    void reset() { last_retrace_frame_ = -1; }
+    void reset() {
+        last_retrace_frame_ = -1;
+        outside_before_ = false;
+    }
     // Port 3DAh; a read that sees a retrace begin tells the bus's observer.
     void claim_ports(PortBus& bus);
 
@@ -47,11 +51,25 @@ public:
     };
     static Beam beam_at(int64_t nanos);
     static uint8_t status_at(int64_t nanos);
+    // When frame `frame`'s vertical retrace begins (the first nanosecond of it),
+    // and the first frame whose retrace begins at `nanos` or later.
+    static int64_t retrace_begins(int64_t frame);
+    static int64_t first_retrace_from(int64_t nanos);
+
+    // A read outside the vertical retrace that follows another outside it is
+    // taken for a wait for it: `wait` is called with the time the retrace
+    // begins, and the read then gives the status as it is once the wait is
+    // over. (The first read past a retrace gives its end as it is, so that a
+    // program waiting for the end sees it.) A wait that ends late, past the
+    // retrace's two lines, still sees that frame's retrace, so that a
+    // sleeping host never misses one. Without `wait` a read is instant.
+    void on_wait(std::function<void(int64_t)> wait) { wait_ = std::move(wait); }
 
 private:
     const Clock& clock_;
     int64_t last_retrace_frame_ = -1;
-    bool began_ = false;
+    bool began_ = false, outside_before_ = false;
+    std::function<void(int64_t)> wait_;
 };
 
 }  // namespace emu

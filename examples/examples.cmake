@@ -8,7 +8,11 @@ set(GFX13_EXAMPLES
   palette_cycle pm32    PALCYCLE.COM
   mouse_paint   small   PAINT.COM
   plasma        pm32    PLASMA.COM
+  invaders      pm32    INVADERS.COM
 )
+# The examples that hook interrupts (the timer, the held keys): built where
+# the target libraries hold the drivers over the interrupt hooks.
+set(GFX13_EXAMPLES_WITH_HOOKS invaders)
 
 # gfx13_example_target(<out> <example>): the target key of an example.
 function(gfx13_example_target out example)

@@ -196,6 +196,49 @@
 #define MASTER_IRQ_VECTOR 0x08
 #define SLAVE_IRQ_VECTOR 0x70
 
+/* The rest of the interrupt controllers, the timer's counter 2 and the
+ * keyboard (the slave's command port and the non-specific end of interrupt
+ * are above); the BIOS's masks (master: IRQ 0, 1 and 2, the cascade, open; slave all
+ * closed). Counter 2 drives the speaker: its control word for mode 3, low
+ * then high byte. Port 61h gates counter 2 (bit 0) onto the speaker (bit 1),
+ * and reads the refresh toggle (bit 4) and counter 2's output (bit 5). The
+ * keyboard controller's data port (60h) and its status and command port
+ * (64h, bit 0: a byte waits on 60h). */
+#define PIC_IRQ1 0x02
+#define PIC_CASCADE_IRQ 2
+#define PIC_MASTER_BIOS_MASK 0xF8
+#define PIC_SLAVE_BIOS_MASK 0xFF
+#define IRQ_TIMER 0
+#define IRQ_KEYBOARD 1
+#define PORT_PIT_COUNTER1 0x41
+#define PORT_PIT_COUNTER2 0x42
+#define PIT_COUNTER2_MODE3 0xB6
+#define PIT_FULL_COUNT 65536u
+#define PORT_SYSTEM_CONTROL 0x61
+#define SYSTEM_CONTROL_SPEAKER_GATE 0x01
+#define SYSTEM_CONTROL_SPEAKER_DATA 0x02
+#define SYSTEM_CONTROL_REFRESH 0x10
+#define SYSTEM_CONTROL_COUNTER2_OUT 0x20
+#define PORT_KEYBOARD_DATA 0x60
+#define PORT_KEYBOARD_STATUS 0x64
+#define KEYBOARD_STATUS_OUTPUT_FULL 0x01
+#define KEYBOARD_STATUS_SYSTEM 0x04
+#define KEYBOARD_STATUS_UNLOCKED 0x10
+#define KEYBOARD_CODE_EXTENDED 0xE0
+#define KEYBOARD_CODE_BREAK 0x80
+#define KEYBOARD_ACKNOWLEDGE 0xFA
+#define KEYBOARD_SELF_TEST_PASSED 0xAA
+/* The hardware interrupts' vectors as the BIOS sets them, and the tick the
+ * BIOS's timer handler passes on to programs. */
+#define INT_TIMER 0x08
+#define INT_KEYBOARD_HARDWARE 0x09
+#define INT_USER_TICK 0x1C
+/* The BIOS's tick count wraps at midnight after this many ticks (0040:006Ch),
+ * and says so in the byte at 0040:0070h. */
+#define BIOS_TICKS_PER_DAY 0x1800B0UL
+#define BDA_MIDNIGHT_FLAG 0x70
+#define BDA_KEYBOARD_FLAGS3 0x96 /* bit 1: the last code was E0h */
+
 /* FLAGS bits: carry, trap, interrupt enable; the arithmetic flags (OF SF ZF
  * AF PF CF), which a service returns, and those with DF, which a caller may
  * hand into real mode. */

@@ -40,6 +40,12 @@ int hook_interrupt(uint8_t vector, interrupt_handler handler, unsigned how);
 /* Puts back the handler the vector had before it was hooked. Returns 0, or -1
  * when the vector is not hooked. */
 int unhook_interrupt(uint8_t vector);
+/* From a handler while it runs: this once, the handler that held its vector
+ * before runs after it, as with INTERRUPT_CHAIN, whatever its how says (so no
+ * end of interrupt of its own is sent: the old handler sends it). A timer
+ * running faster than the BIOS's calls the BIOS's handler on every so many of
+ * its ticks this way. Returns 0, or -1 when the vector is not hooked. */
+int chain_interrupt_once(uint8_t vector);
 
 /* cli and sti, for the program's critical sections. */
 void interrupts_off(void);

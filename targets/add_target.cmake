@@ -5,6 +5,7 @@
 #   [HOST_PLUMBING <source>...]     host: the calls into the emulated PC, compiled apart
 #   [HOST_PLATFORM <source>...]     host: platform code compiled with the library
 #   [DOS_PLATFORM <source>...]      DOS: the target's platform code
+#   [DOS_ON_DEMAND <source>...]     DOS: platform code a program gets only where it calls it
 #   [DOS_MACHINE_FLAGS <flag>...]   DOS: the machine the target's code is compiled for
 #   [DOS_LINK_FLAGS <flag>...]      DOS: and linked for
 #   [DOS_STARTUP <object library>]  DOS: the start-up (and linker script) a program gets
@@ -14,10 +15,13 @@
 # Makes gfx13::<key> for the platform being built, on top of the sources every
 # target shares (GFX13_COMMON_SOURCES and GFX13_PLATFORM_SOURCES, set by the
 # caller), and records the key in the global GFX13_TARGET_KEYS. Paths are
-# relative to the source tree.
+# relative to the source tree. On DOS the library and the platform are linked
+# whole; what a .COM program's 64 KB can do without unless it uses it (the
+# drivers over the interrupt hooks, GFX13_ON_DEMAND_SOURCES, and the hooks
+# themselves, DOS_ON_DEMAND) is linked as it is called.
 function(gfx13_add_target key)
   cmake_parse_arguments(PARSE_ARGV 1 arg "STORES_THROUGH_CALLS" "DEFINITION;DOS_STARTUP;FPSBENCH_CLOCK"
-                        "ACCESS;LIBRARY_FLAGS;HOST_PLUMBING;HOST_PLATFORM;DOS_PLATFORM;DOS_MACHINE_FLAGS;DOS_LINK_FLAGS")
+                        "ACCESS;LIBRARY_FLAGS;HOST_PLUMBING;HOST_PLATFORM;DOS_PLATFORM;DOS_ON_DEMAND;DOS_MACHINE_FLAGS;DOS_LINK_FLAGS")
   if(NOT arg_DEFINITION OR NOT arg_ACCESS)
     message(FATAL_ERROR "gfx13_add_target(${key}): DEFINITION and ACCESS are required")
   endif()
@@ -63,9 +67,14 @@ function(gfx13_add_target key)
     # flags alone (on int it prints and formats what the library cannot).
     set(platform_sources ${GFX13_PLATFORM_SOURCES} ${arg_DOS_PLATFORM})
     list(TRANSFORM platform_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM GFX13_ON_DEMAND_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE drivers_sources)
+    list(TRANSFORM arg_DOS_ON_DEMAND PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE on_demand_sources)
     add_library(gfx13_${key}_archive STATIC ${sources})
     add_library(gfx13_${key}_platform STATIC ${platform_sources})
-    foreach(archive gfx13_${key}_archive gfx13_${key}_platform)
+    add_library(gfx13_${key}_drivers STATIC ${drivers_sources})
+    add_library(gfx13_${key}_on_demand STATIC ${on_demand_sources})
+    target_compile_options(gfx13_${key}_drivers PRIVATE ${arg_LIBRARY_FLAGS})
+    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_drivers gfx13_${key}_on_demand)
       target_compile_definitions(${archive} PUBLIC ${definitions})
       target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
       target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -86,7 +95,8 @@ function(gfx13_add_target key)
 
     add_library(gfx13_${key} INTERFACE)
     target_link_libraries(gfx13_${key} INTERFACE
-      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>")
+      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>"
+      gfx13_${key}_drivers gfx13_${key}_on_demand)
     target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})
   endif()

@@ -12,18 +12,18 @@ set(GFX13_DOS_REAL_MODE_FLAGS -m16 -march=i386 -mregparm=3 -fomit-frame-pointer 
 # pm32: 32-bit code for the 80386 under our DPMI host (platform/dos/dpmi_host).
 set(GFX13_DOS_PM32_FLAGS -m32 -march=i386 -fweb)
 # What the real-mode targets share on DOS: the interrupt call, DOS's write
-# from the program's own segment, the heap's memory, the interrupt hooks,
-# the tick clock.
+# from the program's own segment, the heap's memory, the tick clock; and the
+# interrupt hooks, linked where a program uses them.
 set(GFX13_DOS_REAL_MODE_PLATFORM platform/dos/interrupt_call.cpp platform/dos/dos_write_bytes_real_mode.cpp
-    platform/dos/runtime/heap_memory_real_mode.cpp platform/dos/interrupt_hooks_real_mode.cpp
-    platform/dos/tick_clock_real_mode.cpp)
+    platform/dos/runtime/heap_memory_real_mode.cpp platform/dos/tick_clock_real_mode.cpp)
 
 gfx13_add_target(pm32
   DEFINITION        GFX13_TARGET_PM32
   ACCESS            gfx13/access/far_pm32.cpp
-  HOST_PLUMBING     platform/host/interrupt_pm32.cpp platform/host/startup_pm32.cpp platform/host/tick_clock.cpp
-  DOS_PLATFORM      platform/dos/pm32/interrupt.cpp platform/dos/pm32/interrupt_hooks.cpp platform/dos/pm32/dos_write_bytes.cpp
+  HOST_PLUMBING     platform/host/interrupt_pm32.cpp platform/host/startup_pm32.cpp
+  DOS_PLATFORM      platform/dos/pm32/interrupt.cpp platform/dos/pm32/dos_write_bytes.cpp
                     platform/dos/pm32/tick_clock.cpp platform/dos/pm32/heap_memory.cpp
+  DOS_ON_DEMAND     platform/dos/pm32/interrupt_hooks.cpp
   DOS_MACHINE_FLAGS ${GFX13_DOS_PM32_FLAGS}
   DOS_LINK_FLAGS    -m32
   DOS_STARTUP       gfx13_dos_startup_pm32
@@ -36,6 +36,7 @@ set(GFX13_SEGMENT_OFFSET_TARGET
   HOST_PLUMBING     platform/host/interrupt_real_mode.cpp platform/host/startup_real_mode.cpp
   HOST_PLATFORM     platform/calendar_clock.cpp
   DOS_PLATFORM      ${GFX13_DOS_REAL_MODE_PLATFORM} platform/dos/interrupt_real_mode.cpp platform/calendar_clock.cpp
+  DOS_ON_DEMAND     platform/dos/interrupt_hooks_real_mode.cpp
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode
@@ -51,6 +52,7 @@ gfx13_add_target(int
   LIBRARY_FLAGS     -mgeneral-regs-only
   HOST_PLUMBING     platform/host/interrupt_program_block.cpp platform/host/startup_real_mode.cpp
   DOS_PLATFORM      ${GFX13_DOS_REAL_MODE_PLATFORM} platform/dos/interrupt_program_block.cpp
+  DOS_ON_DEMAND     platform/dos/interrupt_hooks_real_mode.cpp
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode_integer

@@ -238,7 +238,7 @@ uint8_t first_byte_at_vector(const emu::Machine& m, uint8_t number) {
 }
 
 TEST_F(DeviceTest, VectorTableLeadsTheServicesToCodeAndEveryOtherVectorToAnIret) {
-    const uint8_t services[] = {INT_VIDEO_BIOS, INT_KEYBOARD, INT_DOS, INT_DPMI, INT_MOUSE};
+    const uint8_t services[] = {INT_TIMER, INT_KEYBOARD_HARDWARE, INT_VIDEO_BIOS, INT_KEYBOARD, INT_DOS, INT_DPMI, INT_MOUSE};
     for (unsigned n = 0; n < 256; ++n) {
         const bool service = std::find(std::begin(services), std::end(services), n) != std::end(services);
         const uint32_t pointer = uint32_t(m.memory.load_real(0, uint16_t(4 * n), 4));
@@ -248,7 +248,7 @@ TEST_F(DeviceTest, VectorTableLeadsTheServicesToCodeAndEveryOtherVectorToAnIret)
         else
             EXPECT_EQ(first_byte_at_vector(m, uint8_t(n)), 0xCF) << "vector " << n;
     }
-    // Five distinct entry points, none of them inside the vector table itself.
+    // Distinct entry points, none of them inside the vector table itself.
     std::vector<uint32_t> entries;
     for (uint8_t n : services) {
         const emu::FarPointer v = m.vectors.vector(n);

@@ -27,6 +27,7 @@
 #define HOOK_VECTOR 0
 #define HOOK_HOW 1
 #define HOOK_IN_USE 2
+#define HOOK_CHAIN_ONCE 3
 #define HOOK_HANDLER 4
 #define HOOK_SAVED 8
 #define HOOK_SIZE 12
@@ -36,12 +37,13 @@ struct interrupt_hook {
     uint8_t vector;
     uint8_t how;
     uint8_t in_use;
-    uint8_t unused;
+    uint8_t chain_once;  // set by chain_interrupt_once: this exit chains
     uint32_t handler;
     uint32_t saved;
 };
 static_assert(offsetof(interrupt_hook, vector) == HOOK_VECTOR && offsetof(interrupt_hook, how) == HOOK_HOW &&
-                  offsetof(interrupt_hook, in_use) == HOOK_IN_USE && offsetof(interrupt_hook, handler) == HOOK_HANDLER &&
+                  offsetof(interrupt_hook, in_use) == HOOK_IN_USE &&
+                  offsetof(interrupt_hook, chain_once) == HOOK_CHAIN_ONCE && offsetof(interrupt_hook, handler) == HOOK_HANDLER &&
                   offsetof(interrupt_hook, saved) == HOOK_SAVED && sizeof(interrupt_hook) == HOOK_SIZE,
               "the hook's layout is the assembly's");
 
@@ -108,7 +110,11 @@ interrupt_body:
     popl %edx
     mov %dx, %ss
     mov %ebx, %esp
-    testb $)" GFX13_ASM_VALUE(INTERRUPT_END_OF_INTERRUPT) R"(, )" GFX13_ASM_VALUE(HOOK_HOW) R"((%si)
+    cmpb $0, )" GFX13_ASM_VALUE(HOOK_CHAIN_ONCE) R"((%si)
+    je 6f
+    movb $0, )" GFX13_ASM_VALUE(HOOK_CHAIN_ONCE) R"((%si)
+    jmp 7f                          # chained this once: the old handler ends the interrupt
+6:  testb $)" GFX13_ASM_VALUE(INTERRUPT_END_OF_INTERRUPT) R"(, )" GFX13_ASM_VALUE(HOOK_HOW) R"((%si)
     jz 3f
     mov $)" GFX13_ASM_VALUE(PIC_END_OF_INTERRUPT) R"(, %al
     cmpb $)" GFX13_ASM_VALUE(SLAVE_IRQ_VECTOR) R"(, )" GFX13_ASM_VALUE(HOOK_VECTOR) R"((%si)
@@ -117,7 +123,7 @@ interrupt_body:
 4:  out %al, $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(
 3:  testb $)" GFX13_ASM_VALUE(INTERRUPT_CHAIN) R"(, )" GFX13_ASM_VALUE(HOOK_HOW) R"((%si)
     jz 5f
-    mov )" GFX13_ASM_VALUE(HOOK_SAVED) R"((%si), %eax
+7:    mov )" GFX13_ASM_VALUE(HOOK_SAVED) R"((%si), %eax
     mov %eax, 4(%bp)
     pop %gs
     pop %fs
@@ -311,6 +317,7 @@ extern "C" int hook_interrupt(uint8_t vector, interrupt_handler handler, unsigne
             free_hook->how = uint8_t(how);
             free_hook->handler = uint32_t(uintptr_t(handler));
             free_hook->saved = platform::segment_load<uint32_t>(VECTOR_TABLE_SEGMENT, at);
+            free_hook->chain_once = 0;
             free_hook->in_use = 1;
             const uint32_t entry = uint32_t(code_segment()) << 16 | interrupt_entries[free_hook - interrupt_hooks];
             platform::segment_store<uint32_t>(VECTOR_TABLE_SEGMENT, at, entry);
@@ -329,6 +336,13 @@ extern "C" int unhook_interrupt(uint8_t vector) {
     }
     flags_back(flags);
     return hook != nullptr ? 0 : -1;
+}
+
+extern "C" int chain_interrupt_once(uint8_t vector) {
+    interrupt_hook* hook = hook_of(vector);
+    if (hook == nullptr) return -1;
+    hook->chain_once = 1;
+    return 0;
 }
 
 extern "C" void interrupts_off(void) { __asm__ __volatile__("cli" : : : "memory"); }

@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "emu/key_script.h"
 #include "emu/machine.h"
+#include "emu/timed_key_script.h"
+#include "emu/wav_file.h"
+#include "platform/host/interrupt_hooks.h"
 #include "platform/host/program_thread.h"
 #include "platform/memory.h"
 
@@ -13,19 +15,47 @@ namespace platform {
 
 namespace {
 
-// GFX13_KEYS: keys typed for the program as it reads them. A key that is not
-// understood stops the program before it starts: a script that typed other
-// keys than were written would make a run that proves nothing.
+[[noreturn]] void refuse(const char* variable, const std::string& why) {
+    std::fprintf(stderr, "gfx13: %s: %s\n", variable, why.c_str());
+    std::exit(2);
+}
+
+// GFX13_KEYS: keys typed for the program, at their times or as it reads them
+// (emu/timed_key_script.h). A key that is not understood stops the program
+// before it starts: a script that typed other keys than were written would
+// make a run that proves nothing.
 void type_scripted_keys(emu::Machine& m) {
     const char* keys = std::getenv("GFX13_KEYS");
     if (!keys) return;
     std::string error;
-    if (const auto script = emu::parse_key_script(keys, error)) {
-        m.keyboard.script(*script);
-        return;
-    }
-    std::fprintf(stderr, "gfx13: GFX13_KEYS: %s\n", error.c_str());
-    std::exit(2);
+    const auto script = emu::parse_timed_key_script(keys, error);
+    if (!script) refuse("GFX13_KEYS", error);
+    m.script_keys(*script);
+}
+
+// GFX13_CLOCK: "host" (the default) or "steady", machine time driven by the
+// program's progress, from a fixed date, so that runs repeat exactly.
+void choose_clock(emu::Machine& m) {
+    const char* clock = std::getenv("GFX13_CLOCK");
+    if (!clock || std::string(clock) == "host") return;
+    if (std::string(clock) != "steady") refuse("GFX13_CLOCK", "not \"host\" or \"steady\"");
+    m.use_steady_clock(emu::Clock::nanos_from(1994, 6, 1, 12));
+}
+
+// GFX13_AUDIO: the speaker's sound, written to a WAV file. Made on first use
+// and never destroyed: the file is closed at the program's very end, after
+// every static destructor.
+emu::WavFile& audio_file() {
+    static emu::WavFile* const file = new emu::WavFile;
+    return *file;
+}
+
+void record_speaker(emu::Machine& m) {
+    const char* path = std::getenv("GFX13_AUDIO");
+    if (!path || !*path) return;
+    std::string error;
+    if (!audio_file().open(path, emu::SpeakerWave::kSampleRate, error)) refuse("GFX13_AUDIO", error);
+    m.speaker.listen([](const int16_t* samples, size_t count) { audio_file().write(samples, count); });
 }
 
 }  // namespace
@@ -33,13 +63,22 @@ void type_scripted_keys(emu::Machine& m) {
 void host_start() {
     claim_machine_for_this_thread();
     emu::Machine& m = emu::machine();
+    unhook_every_interrupt();
     m.reset();
+    choose_clock(m);
     type_scripted_keys(m);
+    record_speaker(m);
     host_memory = {m.memory.bytes(), m.memory.fast_end()};
     target_start();
 }
 
-void host_stop() { target_stop(); }
+void host_stop() {
+    target_stop();
+    unhook_every_interrupt();
+    emu::Machine& m = emu::machine();
+    m.speaker.catch_up();
+    audio_file().close();
+}
 
 namespace {
 
