@@ -147,18 +147,22 @@ real_mode_exceptions_remove:
     FAULT_OR_IRQ 0x0C, 4
     FAULT_OR_IRQ 0x0D, 5
 
-# The program ending itself through DOS (int 20h, int 21h AH = 00h or 4Ch)
-# past the start-up's exit: the vectors go back first. Only calls from the
-# program's own code segment count; a program it started runs under these
+# The program ending through DOS (int 20h, int 21h AH = 00h or 4Ch) past the
+# start-up's exit: the vectors go back first. What ends is the program DOS
+# runs now (its PSP; a .COM program's is its code segment), whoever issues
+# the call: this program's code, or code of another segment (a driver, a
+# routine it calls far) on its behalf. A program it started runs under these
 # hooks too, and its end is its own.
 .macro FROM_THIS_PROGRAM not_ours
-    push %bp
-    mov %sp, %bp
     push %ax
+    push %bx
+    mov $()" GFX13_ASM_VALUE(DOS_GET_PSP_ADDRESS) R"( << 8), %ax
+    pushf
+    lcallw *%cs:hook_0x21 + HOOK_SAVED
     mov %cs, %ax
-    cmp 4(%bp), %ax
+    cmp %ax, %bx
+    pop %bx
     pop %ax
-    pop %bp
     jne \not_ours
 .endm
 dos_end:

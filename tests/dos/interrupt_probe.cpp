@@ -16,6 +16,8 @@
 //             AH = 4Ch with status 5, AH = 00h, int 20h, a divide error):
 //             whichever, the runs after it must find the vectors and the
 //             timer as they were.
+//   far_4c    (real mode) as the ends above, through int 21h AH = 4Ch
+//             (status 9) issued by a routine of another segment
 //   tick_fault  a divide error inside the program's int 1Ch handler: the
 //             timer's interrupt must not stay in service after the program
 #include <stdint.h>
@@ -222,6 +224,18 @@ void hook_all() {
     interrupts_on();
 }
 
+#if !defined(GFX13_TARGET_PM32)
+// int 21h AH = 4Ch (status 9) issued by code of another segment: a routine in
+// the BIOS's area for programs (0040:00F0), called far.
+[[noreturn]] void end_from_another_segment() {
+    hook_all();
+    constexpr uint8_t kRoutine[] = {0xB8, 0x09, 0x4C, 0xCD, 0x21};  // mov ax, 4C09h / int 21h
+    for (unsigned i = 0; i < sizeof kRoutine; ++i) platform::segment_store<uint8_t>(0x40, uint16_t(0xF0 + i), kRoutine[i]);
+    __asm__ __volatile__("lcallw $0x40, $0xF0" : : : "memory");
+    __builtin_unreachable();
+}
+#endif
+
 [[noreturn]] void end_through_dos(uint32_t ax, bool int20) {
     hook_all();
     if (int20)
@@ -251,6 +265,9 @@ int main(int argc, char** argv) {
         {"20", [] { end_through_dos(0, true); }},
         {"divide", [] { hook_all(), fault_probe::divide_by_zero<uintptr_t>(); }},
         {"tick_fault", fault_in_user_tick},
+#if !defined(GFX13_TARGET_PM32)
+        {"far_4c", end_from_another_segment},
+#endif
     };
     for (const named_case& c : cases)
         if (argc == 2 && fault_probe::same_text(argv[1], c.name)) {

@@ -31,6 +31,9 @@ while(interrupt_probes)
                       00      0
                       20      0
                       divide  255)
+  if(NOT key STREQUAL "pm32")
+    list(APPEND ways far_4c 9)
+  endif()
   while(ways)
     list(POP_FRONT ways way status)
     list(APPEND steps STEP "${dos_name} ${way}" STATUS ${status}
