@@ -7,6 +7,7 @@
 //   ticks     IRQ 0 (chained to the BIOS) and int 1Ch hooked over 18 BIOS
 //             ticks: both handlers once per tick, DOS's tick count moving on
 //   ticks_in_bios  the same, waiting in BIOS calls
+//   rtc       the real-time clock's IRQ 8 hooked (chained), at 1024 Hz
 //   clock     the tick clock over 18 BIOS ticks, against the BIOS count
 //   vectors   the vectors the ends below hook, as they stand
 //   return, 4c, 00, 20, divide
@@ -72,6 +73,11 @@ uint32_t bios_ticks_asked() {
     return uint32_t(r.cx) << 16 | r.dx;
 }
 uint32_t (*tick_source)() = bios_ticks;
+void wait_ticks_in_bios_calls(uint32_t ticks) {
+    const uint32_t start = bios_ticks_asked();
+    while (bios_ticks_asked() - start < ticks) {
+    }
+}
 
 volatile uint32_t software_calls = 0, timer_calls = 0, user_tick_calls = 0;
 void on_software() { software_calls = software_calls + 1; }
@@ -193,6 +199,53 @@ void clock() {
     print(counter0_status() == status_before ? ", counter 0 as it was\r\n" : ", counter 0 changed\r\n");
 }
 
+// The real-time clock's periodic interrupt (IRQ 8, vector 70h) at 1024 Hz,
+// chained to the BIOS's handler (which reads the clock's status and ends the
+// interrupt), counted over 18 BIOS ticks while the program waits in BIOS
+// calls: on pm32 most of them arrive while real mode runs.
+volatile uint32_t clock_calls = 0;
+void on_clock() { clock_calls = clock_calls + 1; }
+uint8_t cmos_read(uint8_t index) {
+    bus_out(0x70, index);
+    return bus_in(0x71);
+}
+void cmos_write(uint8_t index, uint8_t value) {
+    bus_out(0x70, index);
+    bus_out(0x71, value);
+}
+void real_time_clock() {
+    constexpr uint8_t kRegisterA = 0x0A, kRegisterB = 0x0B, kRegisterC = 0x0C;
+    constexpr uint8_t kRate1024 = 0x06, kPeriodic = 0x40;
+    constexpr uint32_t kTicks = 18;
+    hook_interrupt(SLAVE_IRQ_VECTOR, on_clock, INTERRUPT_CHAIN);
+    interrupts_off();
+    const uint8_t a = cmos_read(kRegisterA), b = cmos_read(kRegisterB);
+    const uint8_t slave_mask = bus_in(PORT_PIC_SLAVE_MASK);
+    cmos_write(kRegisterA, uint8_t((a & 0xF0) | kRate1024));
+    cmos_write(kRegisterB, uint8_t(b | kPeriodic));
+    cmos_read(kRegisterC);
+    bus_out(PORT_PIC_SLAVE_MASK, uint8_t(slave_mask & ~PIC_IRQ0));  // IRQ 8: the slave's first
+    interrupts_on();
+    wait_ticks_in_bios_calls(1);
+    interrupts_off();
+    const uint32_t first = bios_ticks(), calls_first = clock_calls;
+    interrupts_on();
+    wait_ticks_in_bios_calls(kTicks);
+    interrupts_off();
+    const uint32_t counted = clock_calls - calls_first, ticks = bios_ticks() - first;
+    cmos_write(kRegisterB, b);
+    cmos_write(kRegisterA, a);
+    cmos_read(kRegisterC);
+    bus_out(PORT_PIC_SLAVE_MASK, slave_mask);
+    interrupts_on();
+    unhook_interrupt(SLAVE_IRQ_VECTOR);
+    // 1024 Hz × ticks × 65536 / 1,193,180, within 2 %.
+    const uint32_t expected = uint32_t(uint64_t(1024) * ticks * 65536 / PIT_TICKS_PER_SECOND);
+    print("real-time clock: ");
+    print(counted * 50 >= expected * 49 && counted * 50 <= expected * 51 ? "1024 Hz within 2 %\r\n"
+                                                                          : "not 1024 Hz\r\n");
+}
+
 void vectors() {
     for (uint8_t v : kHookedAtTheEnd) {
         print_hex(v, 2);
@@ -259,6 +312,7 @@ int main(int argc, char** argv) {
         {"ticks_in_bios", [] { tick_source = bios_ticks_asked, ticks(); }},
         {"vectors", vectors},
         {"clock", clock},
+        {"rtc", real_time_clock},
         {"return", hook_all},
         {"4c", [] { end_through_dos(0x4C05, false); }},
         {"00", [] { end_through_dos(0x0000, false); }},

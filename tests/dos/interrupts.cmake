@@ -24,7 +24,8 @@ while(interrupt_probes)
             STEP "${dos_name} refusals" STATUS 0 OUTPUT "${interrupt_refusals}"
             STEP "${dos_name} ticks" STATUS 0 OUTPUT "${interrupt_ticks}"
             STEP "${dos_name} ticks_in_bios" STATUS 0 OUTPUT "${interrupt_ticks}"
-            STEP "${dos_name} clock" STATUS 0 OUTPUT "${tick_clock}")
+            STEP "${dos_name} clock" STATUS 0 OUTPUT "${tick_clock}"
+            STEP "${dos_name} rtc" STATUS 0 OUTPUT "^real-time clock: 1024 Hz within 2 %\n$")
   #                   way     status
   set(ways            return  0
                       4c      5
