@@ -50,7 +50,7 @@ inline void read_counter0(tick_reading& r) {
 class tick_clock_state {
 public:
     int64_t advance(const tick_reading& r) {
-        constexpr uint32_t kTicksPerDay = 0x1800B0;  // where the BIOS count starts again at midnight
+        constexpr uint32_t kTicksPerDay = BIOS_TICKS_PER_DAY;  // where the BIOS count starts again at midnight
         constexpr uint32_t kHalfPeriod = 0x8000;
         // The counter runs from 65536 (read as 0) down; in mode 3 twice.
         uint32_t progress = uint16_t(0x10000 - r.count);
