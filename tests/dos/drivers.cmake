@@ -35,7 +35,7 @@ endforeach()
 
 # The speaker: 440, 880 and 1760 Hz for half a second each, by the tick
 # clock; DOSBox's capture of the run (tools/run-in-dosbox --capture) holds
-# those tones, within 1 %, each about half a second long.
+# those tones, each about half a second long (run_in_dosbox_capture.cmake).
 foreach(key large pm32)
   gfx13_dos_test(drivers.${key}.tones_in_the_capture ${CMAKE_COMMAND} -DRUNNER=${runner}
     -DPROGRAM=${driver_probe_${key}} -DARGS=tones -DTONES=${CMAKE_CURRENT_SOURCE_DIR}/capture_tones.sh

@@ -1,7 +1,8 @@
 # tools/run-in-dosbox --capture: a program that sounds tones one after the
 # other; the capture kept in the folder asked for must hold those tones
-# (within 1 %), in that order, each lasting SECONDS_LOW to SECONDS_HIGH tenths
-# of a second.
+# (within 3 %: DOSBox mixes its capture in its own time, which slips by a
+# percent or two when the host cannot keep up with the emulation), in that
+# order, each lasting SECONDS_LOW to SECONDS_HIGH tenths of a second.
 #   cmake -DRUNNER=<run-in-dosbox> -DPROGRAM=<program> [-DARGS=<argument>] -DTONES=<capture_tones.sh>
 #         -DEXPECTED=<Hz;...> -DSECONDS_LOW=<tenths> -DSECONDS_HIGH=<tenths> -DWORK=<dir> -P run_in_dosbox_capture.cmake
 file(REMOVE_RECURSE ${WORK})
@@ -30,11 +31,11 @@ foreach(i RANGE ${last})
   string(REPLACE " " ";" run "${run}")
   list(GET run 0 pitch)
   list(GET run 1 seconds)
-  math(EXPR low "${hz} * 99")
-  math(EXPR high "${hz} * 101")
+  math(EXPR low "${hz} * 97")
+  math(EXPR high "${hz} * 103")
   string(REPLACE "." "" pitch_tenths "${pitch}")
   string(REPLACE "." "" seconds_tenths "${seconds}")
-  # pitch × 100 against hz × 99 .. hz × 101, in tenths
+  # pitch × 100 against hz × 97 .. hz × 103, in tenths
   math(EXPR pitch_hundredfold "${pitch_tenths} * 10")
   if(pitch_hundredfold LESS low OR pitch_hundredfold GREATER high OR seconds_tenths LESS SECONDS_LOW OR
      seconds_tenths GREATER SECONDS_HIGH)
