@@ -12,10 +12,11 @@ set(GFX13_DOS_REAL_MODE_FLAGS -m16 -march=i386 -mregparm=3 -fomit-frame-pointer 
 # pm32: 32-bit code for the 80386 under our DPMI host (platform/dos/dpmi_host).
 set(GFX13_DOS_PM32_FLAGS -m32 -march=i386 -fweb)
 # What the real-mode targets share on DOS: the interrupt call, DOS's write
-# from the program's own segment, the heap's memory, the tick clock; and the
-# interrupt hooks, linked where a program uses them.
+# from the program's own segment, the heap's memory.
 set(GFX13_DOS_REAL_MODE_PLATFORM platform/dos/interrupt_call.cpp platform/dos/dos_write_bytes_real_mode.cpp
-    platform/dos/runtime/heap_memory_real_mode.cpp platform/dos/tick_clock_real_mode.cpp)
+    platform/dos/runtime/heap_memory_real_mode.cpp)
+# Linked where a real-mode program calls them: the interrupt hooks and the tick clock.
+set(GFX13_DOS_REAL_MODE_ON_DEMAND platform/dos/interrupt_hooks_real_mode.cpp platform/dos/tick_clock_real_mode.cpp)
 
 gfx13_add_target(pm32
   DEFINITION        GFX13_TARGET_PM32
@@ -36,7 +37,7 @@ set(GFX13_SEGMENT_OFFSET_TARGET
   HOST_PLUMBING     platform/host/interrupt_real_mode.cpp platform/host/startup_real_mode.cpp
   HOST_PLATFORM     platform/calendar_clock.cpp
   DOS_PLATFORM      ${GFX13_DOS_REAL_MODE_PLATFORM} platform/dos/interrupt_real_mode.cpp platform/calendar_clock.cpp
-  DOS_ON_DEMAND     platform/dos/interrupt_hooks_real_mode.cpp
+  DOS_ON_DEMAND     ${GFX13_DOS_REAL_MODE_ON_DEMAND}
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode
@@ -52,7 +53,7 @@ gfx13_add_target(int
   LIBRARY_FLAGS     -mgeneral-regs-only
   HOST_PLUMBING     platform/host/interrupt_program_block.cpp platform/host/startup_real_mode.cpp
   DOS_PLATFORM      ${GFX13_DOS_REAL_MODE_PLATFORM} platform/dos/interrupt_program_block.cpp
-  DOS_ON_DEMAND     platform/dos/interrupt_hooks_real_mode.cpp
+  DOS_ON_DEMAND     ${GFX13_DOS_REAL_MODE_ON_DEMAND}
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode_integer

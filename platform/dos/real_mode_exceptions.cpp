@@ -153,7 +153,8 @@ real_mode_exceptions_remove:
 # the call: this program's code, or code of another segment (a driver, a
 # routine it calls far) on its behalf. A program it started runs under these
 # hooks too, and its end is its own.
-.macro FROM_THIS_PROGRAM not_ours
+# The vectors back if the program DOS runs is this one. Changes nothing else.
+remove_if_this_program:
     push %ax
     push %bx
     mov $()" GFX13_ASM_VALUE(DOS_GET_PSP_ADDRESS) R"( << 8), %ax
@@ -161,22 +162,21 @@ real_mode_exceptions_remove:
     lcallw *%cs:hook_0x21 + HOOK_SAVED
     mov %cs, %ax
     cmp %ax, %bx
-    pop %bx
-    pop %ax
-    jne \not_ours
-.endm
-dos_end:
-    FROM_THIS_PROGRAM 1f
+    jne 1f
     calll real_mode_exceptions_remove
-1:  ljmpw *%cs:hook_0x20 + HOOK_SAVED
+1:  pop %bx
+    pop %ax
+    ret
+dos_end:
+    call remove_if_this_program
+    ljmpw *%cs:hook_0x20 + HOOK_SAVED
 
 dos_call:
     cmp $)" GFX13_ASM_VALUE(DOS_EXIT) R"(, %ah
     je 1f
     test %ah, %ah
     jnz 2f
-1:  FROM_THIS_PROGRAM 2f
-    calll real_mode_exceptions_remove
+1:  call remove_if_this_program
 2:  ljmpw *%cs:hook_0x21 + HOOK_SAVED
 
 # Ctrl-C: DOS's handler found at start decides; should it end the program, the
@@ -255,24 +255,23 @@ end_interrupts_in_service:
     push %cx
     push %dx
     mov $)" GFX13_ASM_VALUE(PORT_PIC_SLAVE_COMMAND) R"(, %dx
-    call 1f
-    mov $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(, %dx
-    call 1f
-    pop %dx
-    pop %cx
-    pop %ax
-    ret
 1:  mov $8, %cx
 2:  mov $)" GFX13_ASM_VALUE(PIC_READ_IN_SERVICE) R"(, %al
     out %al, %dx
     in %dx, %al
     test %al, %al
-    jz 3f
     mov $)" GFX13_ASM_VALUE(PIC_END_OF_INTERRUPT) R"(, %al
+    jz 3f
     out %al, %dx
     loop 2b
 3:  mov $)" GFX13_ASM_VALUE(PIC_READ_REQUESTS) R"(, %al
     out %al, %dx
+    cmp $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(, %dx
+    mov $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(, %dx
+    jne 1b
+    pop %dx
+    pop %cx
+    pop %ax
     ret
 
 # DX -> zero-terminated string, appended at DI. Changes AL and DX.
