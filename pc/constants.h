@@ -122,14 +122,26 @@
  * carry flag set. */
 #define DPMI_ALLOCATE_DESCRIPTORS 0x0000
 #define DPMI_FREE_DESCRIPTOR 0x0001
+#define DPMI_GET_SELECTOR_INCREMENT 0x0003
 #define DPMI_GET_SEGMENT_BASE 0x0006
 #define DPMI_SET_SEGMENT_BASE 0x0007
 #define DPMI_SET_SEGMENT_LIMIT 0x0008
 #define DPMI_SET_ACCESS_RIGHTS 0x0009
+#define DPMI_GET_DESCRIPTOR 0x000B
 #define DPMI_ALLOCATE_DOS_MEMORY 0x0100
 #define DPMI_FREE_DOS_MEMORY 0x0101
 #define DPMI_RESIZE_DOS_MEMORY 0x0102
+#define DPMI_GET_REAL_MODE_VECTOR 0x0200
+#define DPMI_SET_REAL_MODE_VECTOR 0x0201
+#define DPMI_GET_PROTECTED_MODE_VECTOR 0x0204
+#define DPMI_SET_PROTECTED_MODE_VECTOR 0x0205
 #define DPMI_SIMULATE_REAL_MODE_INTERRUPT 0x0300
+#define DPMI_GET_VERSION 0x0400
+#define DPMI_LOCK_LINEAR_REGION 0x0600
+#define DPMI_UNLOCK_LINEAR_REGION 0x0601
+#define DPMI_DISABLE_VIRTUAL_INTERRUPTS 0x0900
+#define DPMI_ENABLE_VIRTUAL_INTERRUPTS 0x0901
+#define DPMI_GET_VIRTUAL_INTERRUPT_STATE 0x0902
 #define DPMI_FREE_MEMORY_INFORMATION 0x0500
 #define DPMI_ALLOCATE_MEMORY 0x0501
 #define DPMI_FREE_MEMORY 0x0502
@@ -220,13 +232,23 @@
 #define PIT_COUNTER0_MODE2 0x34
 #define PIT_COUNTER0_LATCH 0x00
 #define PIT_READ_BACK_STATUS_0 0xE2
+/* A read-back of counter 0's status and count: the status byte, then the
+ * count's low and high bytes. In the status, the output's level and the mode
+ * (bits 1-3; modes 6 and 7 are 2 and 3 again, told by the low two bits). */
+#define PIT_READ_BACK_COUNT_STATUS_0 0xC2
+#define PIT_STATUS_OUTPUT 0x80
+#define PIT_STATUS_MODE_LOW_BITS 0x06
+#define PIT_STATUS_SQUARE_WAVE 0x06
 
 /* The two 8259 interrupt controllers as the BIOS programs them: the master's
  * IRQ 0-7 on vectors 08h-0Fh, the slave's IRQ 8-15 on 70h-77h. The command
- * port's OCW3 reads back the request or the in-service register. */
+ * port's OCW3 reads back the request or the in-service register; its OCW2
+ * ends the request in service. */
 #define PORT_PIC_MASTER_COMMAND 0x20
 #define PORT_PIC_MASTER_MASK 0x21
+#define PORT_PIC_SLAVE_COMMAND 0xA0
 #define PORT_PIC_SLAVE_MASK 0xA1
+#define PIC_END_OF_INTERRUPT 0x20 /* OCW2: the request in service with the highest priority ends */
 #define PIC_READ_REQUESTS 0x0A
 #define PIC_READ_IN_SERVICE 0x0B
 #define PIC_IRQ0 0x01 /* its bit in either register */
@@ -234,15 +256,13 @@
 #define SLAVE_IRQ_VECTOR 0x70
 
 /* The rest of the interrupt controllers, the timer's counter 2 and the
- * keyboard: the slave's command port and the non-specific end of interrupt;
- * the BIOS's masks (master: IRQ 0, 1 and 2, the cascade, open; slave all
+ * keyboard (the slave's command port and the non-specific end of interrupt
+ * are above); the BIOS's masks (master: IRQ 0, 1 and 2, the cascade, open; slave all
  * closed). Counter 2 drives the speaker: its control word for mode 3, low
  * then high byte. Port 61h gates counter 2 (bit 0) onto the speaker (bit 1),
  * and reads the refresh toggle (bit 4) and counter 2's output (bit 5). The
  * keyboard controller's data port (60h) and its status and command port
  * (64h, bit 0: a byte waits on 60h). */
-#define PORT_PIC_SLAVE_COMMAND 0xA0
-#define PIC_END_OF_INTERRUPT 0x20
 #define PIC_IRQ1 0x02
 #define PIC_CASCADE_IRQ 2
 #define PIC_MASTER_BIOS_MASK 0xF8

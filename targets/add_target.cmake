@@ -5,6 +5,7 @@
 #   [HOST_PLUMBING <source>...]     host: the calls into the emulated PC, compiled apart
 #   [HOST_PLATFORM <source>...]     host: platform code compiled with the library
 #   [DOS_PLATFORM <source>...]      DOS: the target's platform code
+#   [DOS_ON_DEMAND <source>...]     DOS: platform code a program gets only where it calls it
 #   [DOS_MACHINE_FLAGS <flag>...]   DOS: the machine the target's code is compiled for
 #   [DOS_LINK_FLAGS <flag>...]      DOS: and linked for
 #   [DOS_STARTUP <object library>]  DOS: the start-up (and linker script) a program gets
@@ -14,10 +15,13 @@
 # Makes gfx13::<key> for the platform being built, on top of the sources every
 # target shares (GFX13_COMMON_SOURCES and GFX13_PLATFORM_SOURCES, set by the
 # caller), and records the key in the global GFX13_TARGET_KEYS. Paths are
-# relative to the source tree.
+# relative to the source tree. On DOS the library and the platform are linked
+# whole; what a .COM program's 64 KB can do without unless it uses it (the
+# drivers over the interrupt hooks, GFX13_ON_DEMAND_SOURCES, and the hooks
+# themselves, DOS_ON_DEMAND) is linked as it is called.
 function(gfx13_add_target key)
   cmake_parse_arguments(PARSE_ARGV 1 arg "STORES_THROUGH_CALLS" "DEFINITION;DOS_STARTUP;FPSBENCH_CLOCK"
-                        "ACCESS;LIBRARY_FLAGS;HOST_PLUMBING;HOST_PLATFORM;DOS_PLATFORM;DOS_MACHINE_FLAGS;DOS_LINK_FLAGS")
+                        "ACCESS;LIBRARY_FLAGS;HOST_PLUMBING;HOST_PLATFORM;DOS_PLATFORM;DOS_ON_DEMAND;DOS_MACHINE_FLAGS;DOS_LINK_FLAGS")
   if(NOT arg_DEFINITION OR NOT arg_ACCESS)
     message(FATAL_ERROR "gfx13_add_target(${key}): DEFINITION and ACCESS are required")
   endif()
@@ -72,16 +76,22 @@ function(gfx13_add_target key)
     # flags alone (on int it prints and formats what the library cannot).
     set(platform_sources ${GFX13_PLATFORM_SOURCES} ${arg_DOS_PLATFORM})
     list(TRANSFORM platform_sources PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM GFX13_ON_DEMAND_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE drivers_sources)
+    list(TRANSFORM arg_DOS_ON_DEMAND PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE on_demand_sources)
     add_library(gfx13_${key}_archive STATIC ${sources})
     add_library(gfx13_${key}_platform STATIC ${platform_sources})
     add_library(gfx13_${key}_bitmaps STATIC ${bitmap_sources} ${image_file_sources})
+    add_library(gfx13_${key}_drivers STATIC ${drivers_sources})
+    add_library(gfx13_${key}_on_demand STATIC ${on_demand_sources})
+    target_compile_options(gfx13_${key}_drivers PRIVATE ${arg_LIBRARY_FLAGS})
     # The C library is an ordinary archive, after the whole ones: a program
     # gets of it only what it calls, so that a real-mode program that calls
     # none of it still fits its segment.
     set(c_library_sources ${GFX13_C_LIBRARY_SOURCES} ${GFX13_C_LIBRARY_DOS_CALLS})
     list(TRANSFORM c_library_sources PREPEND ${PROJECT_SOURCE_DIR}/)
     add_library(gfx13_${key}_c_library STATIC ${c_library_sources})
-    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps gfx13_${key}_c_library)
+    foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps gfx13_${key}_c_library
+                    gfx13_${key}_drivers gfx13_${key}_on_demand)
       target_compile_definitions(${archive} PUBLIC ${definitions})
       target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
       target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -102,10 +112,12 @@ function(gfx13_add_target key)
     endif()
 
     add_library(gfx13_${key} INTERFACE)
-    # Bitmaps as an ordinary archive before the whole ones that it calls, the
-    # C library after them, which the image files call too.
+    # Bitmaps as an ordinary archive before the whole ones that it calls; the
+    # drivers, the hooks they call and the C library (which the image files
+    # call too) after them, each linked where a program calls it.
     target_link_libraries(gfx13_${key} INTERFACE gfx13_${key}_bitmaps
-      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>" gfx13_${key}_c_library)
+      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>"
+      gfx13_${key}_drivers gfx13_${key}_on_demand gfx13_${key}_c_library)
     target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})
   endif()

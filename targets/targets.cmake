@@ -19,6 +19,8 @@ set(GFX13_DOS_PM32_FLAGS -m32 -march=i386 -fweb -fstack-clash-protection)
 # from the program's own segment, the heap's memory.
 set(GFX13_DOS_REAL_MODE_PLATFORM platform/dos/interrupt_call.cpp platform/dos/dos_write_bytes_real_mode.cpp
     platform/dos/runtime/heap_memory_real_mode.cpp platform/dos/dos_buffer_real_mode.cpp platform/dos/bios_ticks_real_mode.cpp)
+# Linked where a real-mode program calls them: the interrupt hooks and the tick clock.
+set(GFX13_DOS_REAL_MODE_ON_DEMAND platform/dos/interrupt_hooks_real_mode.cpp platform/dos/tick_clock_real_mode.cpp)
 
 gfx13_add_target(pm32
   DEFINITION        GFX13_TARGET_PM32
@@ -27,6 +29,7 @@ gfx13_add_target(pm32
   DOS_PLATFORM      platform/dos/pm32/interrupt.cpp platform/dos/pm32/dos_write_bytes.cpp
                     platform/dos/pm32/tick_clock.cpp platform/dos/pm32/heap_memory.cpp platform/dos/pm32/dos_buffer.cpp
                     platform/dos/pm32/bios_ticks.cpp
+  DOS_ON_DEMAND     platform/dos/pm32/interrupt_hooks.cpp
   DOS_MACHINE_FLAGS ${GFX13_DOS_PM32_FLAGS}
   DOS_LINK_FLAGS    -m32
   DOS_STARTUP       gfx13_dos_startup_pm32
@@ -38,6 +41,7 @@ set(GFX13_SEGMENT_OFFSET_TARGET
   ACCESS            gfx13/access/far_real_mode.cpp
   HOST_PLUMBING     platform/host/interrupt_real_mode.cpp platform/host/startup_real_mode.cpp
   DOS_PLATFORM      ${GFX13_DOS_REAL_MODE_PLATFORM} platform/dos/interrupt_real_mode.cpp
+  DOS_ON_DEMAND     ${GFX13_DOS_REAL_MODE_ON_DEMAND}
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode
@@ -53,6 +57,7 @@ gfx13_add_target(int
   LIBRARY_FLAGS     -mgeneral-regs-only
   HOST_PLUMBING     platform/host/interrupt_program_block.cpp platform/host/startup_real_mode.cpp
   DOS_PLATFORM      ${GFX13_DOS_REAL_MODE_PLATFORM} platform/dos/interrupt_program_block.cpp
+  DOS_ON_DEMAND     ${GFX13_DOS_REAL_MODE_ON_DEMAND}
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode_integer

@@ -42,8 +42,8 @@ public:
         access_rights();
         show("0300h int 1Ah", h.simulate(0x1A, 0));
         show("0300h with 65 stack words", h.simulate(0x1A, 65));
-        show("0200h (not served)", h.call(0x0200, 0, 0x10, 0));
-        show("0400h (not served)", h.call(0x0400, 0, 0, 0));
+        show("0202h (not served)", h.call(0x0202, 0, 0x10, 0));
+        show("0800h (not served)", h.call(0x0800, 0, 0, 0));
         show("AAAAh (no such function)", h.call(0xAAAA, 0, 0, 0));
     }
 

@@ -53,6 +53,7 @@ exception_\vector:
     jmp exception_fault
 .endm
 
+    .weak interrupt_hooks_remove
     .section .data
 exception_hooks:
     HOOK 0x00, exception_0x00, name_divide
@@ -119,6 +120,11 @@ real_mode_exceptions_remove:
     cmpb $0, %cs:exceptions_installed
     je 2f
     movb $0, %cs:exceptions_installed
+    mov $interrupt_hooks_remove, %ax   # the program's own hooks first: they may lie over these
+    test %ax, %ax
+    jz 3f
+    calll interrupt_hooks_remove
+3:
     xor %ax, %ax
     mov %ax, %es
     mov $exception_hooks, %si
@@ -141,32 +147,36 @@ real_mode_exceptions_remove:
     FAULT_OR_IRQ 0x0C, 4
     FAULT_OR_IRQ 0x0D, 5
 
-# The program ending itself through DOS (int 20h, int 21h AH = 00h or 4Ch)
-# past the start-up's exit: the vectors go back first. Only calls from the
-# program's own code segment count; a program it started runs under these
+# The program ending through DOS (int 20h, int 21h AH = 00h or 4Ch) past the
+# start-up's exit: the vectors go back first. What ends is the program DOS
+# runs now (its PSP; a .COM program's is its code segment), whoever issues
+# the call: this program's code, or code of another segment (a driver, a
+# routine it calls far) on its behalf. A program it started runs under these
 # hooks too, and its end is its own.
-.macro FROM_THIS_PROGRAM not_ours
-    push %bp
-    mov %sp, %bp
+# The vectors back if the program DOS runs is this one. Changes nothing else.
+remove_if_this_program:
     push %ax
+    push %bx
+    mov $()" GFX13_ASM_VALUE(DOS_GET_PSP_ADDRESS) R"( << 8), %ax
+    pushf
+    lcallw *%cs:hook_0x21 + HOOK_SAVED
     mov %cs, %ax
-    cmp 4(%bp), %ax
-    pop %ax
-    pop %bp
-    jne \not_ours
-.endm
-dos_end:
-    FROM_THIS_PROGRAM 1f
+    cmp %ax, %bx
+    jne 1f
     calll real_mode_exceptions_remove
-1:  ljmpw *%cs:hook_0x20 + HOOK_SAVED
+1:  pop %bx
+    pop %ax
+    ret
+dos_end:
+    call remove_if_this_program
+    ljmpw *%cs:hook_0x20 + HOOK_SAVED
 
 dos_call:
     cmp $)" GFX13_ASM_VALUE(DOS_EXIT) R"(, %ah
     je 1f
     test %ah, %ah
     jnz 2f
-1:  FROM_THIS_PROGRAM 2f
-    calll real_mode_exceptions_remove
+1:  call remove_if_this_program
 2:  ljmpw *%cs:hook_0x21 + HOOK_SAVED
 
 # Ctrl-C: DOS's handler found at start decides; should it end the program, the
@@ -187,7 +197,10 @@ dos_critical_error:
 1:  iret
 
 # [SP] = the hook, then the CPU's IP, CS and FLAGS. The message is built on a
-# stack of our own, the vectors given back, and DOS ends the program.
+# stack of our own, every request still in service ended (a handler the fault
+# cut short never sends its end of interrupt), and DOS ends the program that
+# faulted. That may be a program this one started, which runs under these
+# hooks too: then the vectors stay, for this program runs on after it.
 exception_fault:
     mov %sp, %bp
     mov (%bp), %si
@@ -199,7 +212,11 @@ exception_fault:
     mov %ax, %ds
     mov %ax, %es
     cld
+    call end_interrupts_in_service
+    cmp %ax, %bx
+    jne 1f
     calll real_mode_exceptions_remove
+1:
     mov $exception_message, %di
     mov $message_prefix, %dx
     call append_string
@@ -225,8 +242,37 @@ exception_fault:
     mov $exception_message, %dx
     mov $()" GFX13_ASM_VALUE(DOS_PRINT_STRING) R"( << 8), %ax
     int $)" GFX13_ASM_VALUE(INT_DOS) R"(
+    # Straight to DOS, past the hook on int 21h, which would take this exit,
+    # issued from this program's code, for this program's own.
     mov $(()" GFX13_ASM_VALUE(DOS_EXIT) R"( << 8) | )" GFX13_ASM_VALUE(EXCEPTION_EXIT_STATUS) R"(), %ax
-    int $)" GFX13_ASM_VALUE(INT_DOS) R"(
+    pushf
+    lcallw *hook_0x21 + HOOK_SAVED
+
+# Every request in service at either interrupt controller ended, the slave's
+# first. Changes nothing else.
+end_interrupts_in_service:
+    push %ax
+    push %cx
+    push %dx
+    mov $)" GFX13_ASM_VALUE(PORT_PIC_SLAVE_COMMAND) R"(, %dx
+1:  mov $8, %cx
+2:  mov $)" GFX13_ASM_VALUE(PIC_READ_IN_SERVICE) R"(, %al
+    out %al, %dx
+    in %dx, %al
+    test %al, %al
+    mov $)" GFX13_ASM_VALUE(PIC_END_OF_INTERRUPT) R"(, %al
+    jz 3f
+    out %al, %dx
+    loop 2b
+3:  mov $)" GFX13_ASM_VALUE(PIC_READ_REQUESTS) R"(, %al
+    out %al, %dx
+    cmp $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(, %dx
+    mov $)" GFX13_ASM_VALUE(PORT_PIC_MASTER_COMMAND) R"(, %dx
+    jne 1b
+    pop %dx
+    pop %cx
+    pop %ax
+    ret
 
 # DX -> zero-terminated string, appended at DI. Changes AL and DX.
 append_string:

@@ -1,10 +1,12 @@
 // Ends in the way its argument names, after changing what a program may
-// change: the timer (the tick clock switches counter 0 to mode 2) and the
-// interrupt controller's masks (IRQ 1 and IRQ 8 masked). The host must leave the
+// change: the timer (counter 0 to mode 2) and the interrupt controller's
+// masks (IRQ 1 and IRQ 8 masked). The host must leave the
 // machine as it found it whichever way the program ends.
 //   4c, 20, 00        int 21h AH = 4Ch (status 7), int 20h, int 21h AH = 00h
 //   4c300, 20300, 00300  the same through int 31h 0300h
 //   exception         an invalid opcode
+//   rate3             counter 0 at 1 kHz in the BIOS's own mode 3 instead,
+//                     then int 21h AH = 4Ch (status 7)
 //   abort             DOS ending the program while it runs a real-mode
 //                     service for it, as DOS does on Ctrl-C or a critical
 //                     error's Abort (DOSBox's own int 23h cannot be called:
@@ -15,7 +17,6 @@
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/dos/pm32/fs_access.h"
 #include "platform/targets/pm32.h"
-#include "platform/tick_clock.h"
 #include "tests/dos/dpmi_print.h"
 
 namespace {
@@ -48,14 +49,26 @@ void abort_in_real_mode() {
     through_0300(kSpareVector, 0);
 }
 
+void set_counter0(uint8_t control, uint16_t reload) {
+    __asm__ __volatile__("cli");
+    bus_out(PORT_PIT_CONTROL, control);
+    bus_out(PORT_PIT_COUNTER0, uint8_t(reload));
+    bus_out(PORT_PIT_COUNTER0, uint8_t(reload >> 8));
+    __asm__ __volatile__("sti");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    tick_clock_read();
+    const char* way = argc == 2 ? argv[1] : "";
+    constexpr uint16_t kOneKilohertz = 1193;
+    if (is(way, "rate3"))
+        set_counter0(PIT_COUNTER0_BIOS_MODE, kOneKilohertz);
+    else
+        set_counter0(PIT_COUNTER0_MODE2, 0);
     bus_out(kPicMasterMask, uint8_t(bus_in(kPicMasterMask) | kIrq1));
     bus_out(kPicSlaveMask, uint8_t(bus_in(kPicSlaveMask) | kIrq8));
-    const char* way = argc == 2 ? argv[1] : "";
-    if (is(way, "4c")) __asm__ __volatile__("int $0x21" : : "a"(0x4C00 | kStatus));
+    if (is(way, "4c") || is(way, "rate3")) __asm__ __volatile__("int $0x21" : : "a"(0x4C00 | kStatus));
     if (is(way, "20")) __asm__ __volatile__("int $0x20");
     if (is(way, "00")) __asm__ __volatile__("int $0x21" : : "a"(0));
     if (is(way, "4c300")) through_0300(0x21, 0x4C00 | kStatus);

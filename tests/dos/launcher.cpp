@@ -11,6 +11,9 @@
 //       registers, FS and GS set to patterns before the child runs; afterwards
 //       each must be as it was (DOS itself uses only the low halves, so only
 //       the child can change them), and ESP's upper half as before.
+//   LAUNCH divide <program> [arguments]: as a command interpreter starts it;
+//       afterwards this program divides by zero itself, which its own
+//       exception hooks must still catch.
 // Then prints the child's exit status.
 #include <stdint.h>
 
@@ -212,12 +215,20 @@ int registers_kept(char** argv, int argc) {
     return 0;
 }
 
+int then_divide(char** argv, int argc) {
+    if (dos_call(0x4A00, kOwnSegmentParagraphs, own_segment()).failed) return print("cannot shrink\r\n"), 2;
+    report(run(argv[0], argv + 1, argc - 1, 0));
+    volatile uint16_t zero = 0;
+    return 100 / zero;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 3 && is(argv[1], "divide")) return then_divide(argv + 2, argc - 2);
     if (argc >= 4 && is(argv[1], "small")) return small_block(argv[2], argv + 3, argc - 3);
     if (argc >= 3 && is(argv[1], "noenv")) return no_environment(argv + 2, argc - 2);
     if (argc >= 3 && is(argv[1], "regs")) return registers_kept(argv + 2, argc - 2);
-    print("usage: LAUNCH small <paragraphs>|+<paragraphs> <program> [arguments] | noenv|regs <program> [arguments]\r\n");
+    print("usage: LAUNCH small <paragraphs>|+<paragraphs> <program> [arguments] | noenv|regs|divide <program> [arguments]\r\n");
     return 2;
 }

@@ -1,9 +1,11 @@
 ; MACHINE.COM: prints what a program may leave changed behind it, for the
 ; tests that run it before and after a pm32 program in one DOSBox session and
 ; compare: the interrupt controllers' masks, counter 0's mode (the timer's
-; read-back status), whether the timer's IRQ 0 still arrives on vector 08h
-; (the master controller's base), the A20 gate, and the vectors 50h-57h,
-; where the DPMI host puts IRQ 0-7 while its program runs. With the argument
+; read-back status) and whether it runs at the BIOS's full count, the
+; controllers' in-service registers, whether the timer's IRQ 0 still arrives
+; on vector 08h (the master controller's base), the A20 gate, the vectors
+; 50h-57h, where the DPMI host puts IRQ 0-7 while its program runs, and the
+; timer's and the keyboard's vectors 08h, 09h and 1Ch. With the argument
 ; 2 it first switches counter 0 to mode 2 at the BIOS's rate, as a pm32
 ; parent's tick clock does, for the host to keep.
 ;
@@ -14,6 +16,12 @@
         org 100h
 
 PIC_MASTER_MASK         equ 21h
+PIC_MASTER_COMMAND      equ 20h
+PIC_SLAVE_COMMAND       equ 0A0h
+PIC_READ_IN_SERVICE     equ 0Bh
+PIC_READ_REQUESTS       equ 0Ah
+RELOAD_FULL_FROM        equ 0F000h
+READINGS                equ 200000
 PIC_SLAVE_MASK          equ 0A1h
 PIT_CONTROL             equ 43h
 PIT_COUNTER0            equ 40h
@@ -60,6 +68,32 @@ start:
         call print_hex_byte
         call print_line_end
 
+        ; The highest count read over more than a period: the reload, less
+        ; what a reading takes. Only the BIOS's full count is told apart.
+        mov dx, text_reload_full
+        call highest_count
+        cmp ax, RELOAD_FULL_FROM
+        jae .reload_known
+        mov dx, text_reload_short
+.reload_known:
+        call print
+
+        mov dx, text_in_service
+        call print
+        mov al, PIC_READ_IN_SERVICE
+        out PIC_MASTER_COMMAND, al
+        in al, PIC_MASTER_COMMAND
+        call print_hex_byte
+        call print_space
+        mov al, PIC_READ_IN_SERVICE
+        out PIC_SLAVE_COMMAND, al
+        in al, PIC_SLAVE_COMMAND
+        call print_hex_byte
+        mov al, PIC_READ_REQUESTS
+        out PIC_MASTER_COMMAND, al
+        out PIC_SLAVE_COMMAND, al
+        call print_line_end
+
         call check_timer_vector
 
         mov dx, text_a20_on
@@ -87,8 +121,48 @@ start:
         loop .vector
         call print_line_end
 
+        mov dx, text_timer_vectors
+        call print
+        mov si, timer_vectors
+.timer_vector:
+        call print_space
+        movzx bx, byte [si]
+        shl bx, 2
+        mov ax, [fs:bx + 2]
+        call print_hex_word
+        mov dl, ':'
+        call print_char
+        mov ax, [fs:bx]
+        call print_hex_word
+        inc si
+        cmp si, timer_vectors_end
+        jb .timer_vector
+        call print_line_end
+
         mov ax, DOS_EXIT << 8
         int 21h
+
+; AX = the highest count of counter 0 latched over READINGS readings.
+highest_count:
+        xor bx, bx
+        mov ecx, READINGS
+.reading:
+        cli
+        mov al, 0                       ; latch counter 0
+        out PIT_CONTROL, al
+        in al, PIT_COUNTER0
+        mov ah, al
+        in al, PIT_COUNTER0
+        sti
+        xchg al, ah
+        cmp ax, bx
+        jbe .lower
+        mov bx, ax
+.lower:
+        dec ecx
+        jnz .reading
+        mov ax, bx
+        ret
 
 ; Hooks vector 08h for a while: does the timer's interrupt arrive there?
 check_timer_vector:
@@ -186,6 +260,12 @@ print_hex_digit:
         ret
 
 text_masks              db "masks $"
+text_reload_full        db "counter 0 at the full count", 13, 10, "$"
+text_reload_short       db "counter 0 at a short count", 13, 10, "$"
+text_in_service         db "in service $"
+text_timer_vectors      db "vectors 08h 09h 1Ch:$"
+timer_vectors           db 08h, 09h, 1Ch
+timer_vectors_end:
 text_timer              db "timer $"
 text_irq0_seen          db "IRQ 0 on vector 08h", 13, 10, "$"
 text_irq0_missing       db "IRQ 0 not on vector 08h", 13, 10, "$"

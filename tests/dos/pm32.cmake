@@ -14,7 +14,8 @@ set(dpmi_programs   selector_probe  DPMIPROB.COM
                     memory_probe    DPMIMEM.COM
                     heap_probe      DPMIHEAP.COM
                     dos_memory_probe DPMIDOSM.COM
-                    large_image_probe DPMIBIG.COM)
+                    large_image_probe DPMIBIG.COM
+                    interrupt_faults DPMIIRQF.COM)
 while(dpmi_programs)
   list(POP_FRONT dpmi_programs program dos_name)
   gfx13_dos_test_program(dpmi_${program} pm32 ${dos_name} ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_${program}.cpp
@@ -153,8 +154,10 @@ set(exit_ways       4c          7       "^$"
                     20300       0       "^$"
                     00300       0       "^$"
                     exception   255     "^DPMI host: invalid opcode"
+                    rate3       7       "^$"
                     abort       9       "^$")
-set(exit_steps STEP MACHINE.COM STATUS 0 OUTPUT "^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\nIRQ 0 on vector 08h\n")
+set(exit_steps STEP MACHINE.COM STATUS 0
+  OUTPUT "^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\ncounter 0 at the full count\nin service 00 00\nIRQ 0 on vector 08h\n")
 set(steps_so_far 1)
 while(exit_ways)
   list(POP_FRONT exit_ways way status output)
@@ -273,3 +276,23 @@ set_tests_properties(dos.pm32.fpsbench_report_then_dos_intact dos.pm32.fpsbench_
   dos.pm32.stack_overflow_reported_far_up
   PROPERTIES LABELS dos TIMEOUT 180)
 include(${CMAKE_CURRENT_SOURCE_DIR}/resident_host.cmake)
+
+# The interrupt paths' faults, each between two looks at the machine in one
+# session: the program's own int 08h-0Fh, which share their vectors with the
+# CPU's exceptions (three of them task gates), go to real mode and return; a
+# stack overrun inside the host's entry for the timer's interrupt ends the
+# program with the report and leaves no interrupt in service; so does a
+# divide error in real-mode code run through 0300h.
+set(interrupt_fault_steps STEP MACHINE.COM STATUS 0 OUTPUT "\nin service 00 00\nIRQ 0 on vector 08h\n")
+foreach(vector 08 09 0a 0b 0c 0d 0e 0f)
+  string(TOUPPER ${vector} shown)
+  list(APPEND interrupt_fault_steps STEP "DPMIIRQF.COM int${vector}" STATUS 0 OUTPUT "^int ${shown}h returned\nno fault\n$")
+endforeach()
+list(APPEND interrupt_fault_steps
+  STEP "DPMIIRQF.COM irq_overflow" STATUS 255 OUTPUT "^DPMI host: stack overflow \\(exception 0[CE]h"
+  STEP MACHINE.COM STATUS 0 SAME_AS 1
+  STEP "DPMIIRQF.COM real_mode_divide" STATUS 255
+       OUTPUT "^DPMI host: divide error in real mode \\(exception 00h\\) at 0040:00F2\n$"
+  STEP MACHINE.COM STATUS 0 SAME_AS 1)
+gfx13_dos_session_test(pm32.interrupt_faults FILES ${CMAKE_CURRENT_BINARY_DIR}/DPMIIRQF.COM ${machine_state}
+  ${interrupt_fault_steps})

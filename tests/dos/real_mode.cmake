@@ -70,3 +70,18 @@ gfx13_dos_session_test(real_mode.start_up_in_a_small_block_and_without_environme
   STEP "STARTUP.COM \"a b\" \"\" x\"y z\"" STATUS 3
        OUTPUT "^${start_up_report}argv\\[1\\] a b\nargv\\[2\\] \nargv\\[3\\] xy z\ndestroyed\n$")
 set_tests_properties(dos.real_mode.start_up_in_a_small_block_and_without_environment PROPERTIES LABELS dos TIMEOUT 180)
+
+# A fault in a program a gfx13 program started (one of no start-up of ours,
+# so that the parent's exception hooks take it): the child ends with the
+# report and status 255, and the parent's hooks stay, catching its own divide
+# error after.
+set(divide_child ${CMAKE_CURRENT_BINARY_DIR}/DIVIDE.COM)
+add_custom_command(OUTPUT ${divide_child}
+  COMMAND ${GFX13_NASM} -f bin -o ${divide_child} ${CMAKE_CURRENT_SOURCE_DIR}/divide_by_zero.asm
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/divide_by_zero.asm VERBATIM)
+add_custom_target(divide_child ALL DEPENDS ${divide_child})
+gfx13_dos_session_test(real_mode.a_child_fault_leaves_the_parent_protected FILES ${launcher} ${divide_child} ${machine_state}
+  STEP MACHINE.COM STATUS 0 OUTPUT "\nin service 00 00\n"
+  STEP "LAUNCH.COM divide DIVIDE.COM" STATUS 255
+       OUTPUT "^dividing\nCPU exception: divide error \\(exception 00h\\) at [0-9A-F:]+\nchild exit status 255\nCPU exception: divide error \\(exception 00h\\) at [0-9A-F:]+\n$"
+  STEP MACHINE.COM STATUS 0 SAME_AS 1)

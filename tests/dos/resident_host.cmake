@@ -79,3 +79,14 @@ gfx13_dos_session_test(pm32.resident_host_client_without_enough_memory
   STEP FPSPM32.COM STATUS 0 OUTPUT "${fpspm32_report}"
   STEP HOSTQRY.COM STATUS 0 OUTPUT "${resident_answer}$")
 set_tests_properties(dos.pm32.resident_host_client_without_enough_memory PROPERTIES LABELS dos TIMEOUT 180)
+
+# The smaller functions DPMI 0.9 asks of a host, the same under the own host
+# and as a client of the resident one (whose answer says 0.90); and a pm32
+# program's interrupt handlers there, through that host's 0204h/0205h.
+gfx13_dos_session_test(pm32.dpmi_0_9_services
+  FILES ${fpspm32} ${CMAKE_CURRENT_BINARY_DIR}/DPMIIRQF.COM ${CMAKE_CURRENT_BINARY_DIR}/IRQPM32.COM
+  STEP "DPMIIRQF.COM services" STATUS 0 EXPECTED ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_services.expected
+  STEP "FPSPM32.COM /resident" STATUS 0 OUTPUT "^DPMI host: resident"
+  STEP "DPMIIRQF.COM services" STATUS 0 EXPECTED ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_services.expected
+  STEP "IRQPM32.COM calls" STATUS 0 OUTPUT "^hooked\ncalls 3, registers kept\nunhooked, vector as before\n$"
+  STEP "IRQPM32.COM ticks_in_bios" STATUS 0 OUTPUT "^BIOS ticks 18, IRQ 0 handler 18, int 1Ch handler 18\n$")

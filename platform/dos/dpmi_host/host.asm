@@ -50,6 +50,8 @@ start:
 %include "descriptors.inc"
 %include "interrupt_controller.inc"
 %include "machine_state.inc"
+%include "timer_rate.inc"
+%include "task_gate_interrupts.inc"
 %include "stack_guard.inc"
 %include "extended_memory.inc"
 %include "memory_blocks.inc"
@@ -57,7 +59,10 @@ start:
 %include "image_loader.inc"
 %include "mode_switch.inc"
 %include "interrupt_table.inc"
+%include "interrupt_vectors.inc"
 %include "dpmi_services.inc"
+%include "dpmi_service_table.inc"
+%include "descriptor_queries.inc"
 %include "exceptions.inc"
 %include "dpmi_client.inc"
 %include "resident_host.inc"
@@ -287,6 +292,7 @@ rm_idtr                 times table_register_size db 0
 pm_stack                times far_pointer32_size db 0 ; SS:ESP in protected mode while real mode runs
 pm_continue             dd 0
 rm_continue             dw 0
+rm_stack_top            dw RM_STACK_BYTES ; where real mode starts on the host's stack
 rm_target               dd 0            ; the real-mode handler being called
 rm_vector               db 0
 rm_interrupt_kind       db 0            ; INTERRUPT_SOFTWARE or INTERRUPT_HARDWARE
