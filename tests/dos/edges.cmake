@@ -6,7 +6,7 @@
 gfx13_dos_test_program(dpmi_edge_probe pm32 DPMIEDGE.COM ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_edge_probe.cpp
   DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 set(edge_probe ${CMAKE_CURRENT_BINARY_DIR}/DPMIEDGE.COM)
-set(machine_first STEP MACHINE.COM STATUS 0 OUTPUT "^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\nIRQ 0 on vector 08h\n")
+set(machine_first STEP MACHINE.COM STATUS 0 OUTPUT "^masks [0-9A-F]+ [0-9A-F]+\ntimer 3[0-9A-F]\ncounter 0 at the full count\nin service 00 00\nIRQ 0 on vector 08h\n")
 set(child_refused "^DPMI host: not enough memory above 1 MB for the program\nchild exit status 1\n$")
 set(memory_state ${CMAKE_CURRENT_BINARY_DIR}/MEMSTATE.COM)
 add_custom_command(OUTPUT ${memory_state}
