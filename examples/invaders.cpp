@@ -242,7 +242,7 @@ void format_score(unsigned n, char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const unsigned frames = examples::frames_argument(argc, argv, 0);
+    const unsigned frames = examples::frames_argument(argc, argv, examples::kEndless);
     new_game();
     if (keyboard_install(KEYBOARD_KEEP_FROM_BIOS) != 0 || timer_install(kStepsPerSecond, on_tick) != 0) {
         console_printf("invaders: the keyboard's or the timer's interrupt cannot be hooked\n");
@@ -252,8 +252,8 @@ int main(int argc, char** argv) {
     unsigned frame = 0;
     uint32_t stepped = 0;
     char score[16];
-    // No --frames (0): until Escape or the game's end.
-    while (!game.over && !key_down(KEY_SCAN_ESCAPE) && (frames == 0 || frame != frames)) {
+    // Without --frames: until Escape or the game's end.
+    while (!game.over && !key_down(KEY_SCAN_ESCAPE) && frame != frames) {
         // Every tick since the last frame is a step of the game.
         for (const uint32_t now = ticks; stepped != now && !game.over; ++stepped) step();
         draw();
