@@ -8,6 +8,7 @@
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
+#include "gfx13/loop_placement.h"
 #include "gfx13/min_max.h"
 
 namespace {
@@ -105,6 +106,7 @@ void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour) {
     const coord_t last = gfx13::smaller<coord_t>(x2, SCREEN_WIDTH - 1);
     frame::with_batch([=](const auto& batch) {
         if (y >= SCREEN_HEIGHT) return;
+        GFX13_RUN_LOOP
         for (coord_t x = x1; x <= last; ++x) frame::store_cut_pixel(batch, x, y, colour);
     });
 }
@@ -114,6 +116,7 @@ void draw_vline(uint16_t x, uint16_t y1, uint16_t y2, uint8_t colour) {
     const coord_t last = gfx13::smaller<coord_t>(y2, SCREEN_HEIGHT - 1);
     frame::with_batch([=](const auto& batch) {
         if (x >= SCREEN_WIDTH) return;
+        GFX13_RUN_LOOP
         for (coord_t y = y1; y <= last; ++y) frame::store_cut_pixel(batch, x, y, colour);
     });
 }

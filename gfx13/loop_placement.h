@@ -9,6 +9,17 @@
 
 #include "gfx13/access/frame_access.h"
 
+// A run of pixels already cut to the frame: its loop is unrolled so that one
+// turn stores many pixels, each still through the batch's pixel write and in
+// the same order, and the loop's count and branch are paid once per turn
+// rather than once per pixel. Where every pixel is a call, unrolling saves
+// little and costs the small models' code room: those loops stay as written.
+#if GFX13_PROTECTED_MODE
+#define GFX13_RUN_LOOP _Pragma("GCC unroll 16")
+#else
+#define GFX13_RUN_LOOP
+#endif
+
 namespace gfx13 {
 
 template <auto Loop, class... Args>
