@@ -37,6 +37,7 @@ inline void store_on_screen(const Batch& batch, int32_t x, int32_t y, uint8_t co
 // value comes near the end of 16 bits.
 template <class Signed, class Batch>
 void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    // The whole circle lies inside the frame: no pixel of it is checked.
     Signed dx = 0;
     Signed dy = Signed(r);
     Signed error = Signed(2 - 2 * dy);
@@ -45,10 +46,10 @@ void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_
     coord_t right = x0, left = x0;
     coord_t below = coord_t(y0 + dy), above = coord_t(y0 - dy);
     while (dy >= 0) {
-        frame::store_pixel(batch, right, below, colour);
-        frame::store_pixel(batch, right, above, colour);
-        frame::store_pixel(batch, left, below, colour);
-        frame::store_pixel(batch, left, above, colour);
+        frame::store_cut_pixel(batch, right, below, colour);
+        frame::store_cut_pixel(batch, right, above, colour);
+        frame::store_cut_pixel(batch, left, below, colour);
+        frame::store_cut_pixel(batch, left, above, colour);
         if (Signed(error + dy) > 0) {
             dy = Signed(dy - 1);
             below = coord_t(below - 1);
@@ -97,6 +98,7 @@ inline uint16_t square(uint16_t value) { return uint16_t(uint32_t(value) * value
 
 // Squared distances in unsigned 16-bit arithmetic, as the machine's; for a
 // circle inside the frame the largest sum is 2 * 99^2, so they are exact.
+// Every pixel of the square lies inside the frame, so none is checked.
 template <class Batch>
 void fill_outside_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     const coord_t top = coord_t(y0 - r), bottom = coord_t(y0 + r);
@@ -106,7 +108,7 @@ void fill_outside_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r
         const uint16_t vertical = square(uint16_t(y0 - row));
         for (coord_t column = left; column <= right; ++column)
             if (uint16_t(square(uint16_t(x0 - column)) + vertical) >= radius_squared)
-                frame::store_pixel(batch, column, row, colour);
+                frame::store_cut_pixel(batch, column, row, colour);
     }
 }
 

@@ -22,6 +22,14 @@
 
 namespace gfx13 {
 
+// Keeps an update of a loop's state where it is written: left alone, gcc sinks
+// it past the loop's exit test into a block of its own, which then costs a
+// jump back at every turn.
+template <class T>
+inline void computed_here(T& value) {
+    __asm__("" : "+r"(value));
+}
+
 template <auto Loop, class... Args>
 [[gnu::noinline]] void run_apart(Args... args) {
     Loop(args...);
