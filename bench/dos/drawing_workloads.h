@@ -17,6 +17,12 @@ void fan_of_lines(uint8_t colour) {
     for (uint16_t y = 0; y < SCREEN_HEIGHT; y += 2) line(0, y, SCREEN_WIDTH - 1, uint16_t(SCREEN_HEIGHT - 1 - y), colour);
     for (uint16_t x = 0; x < SCREEN_WIDTH; x += 2) line(x, 0, uint16_t(SCREEN_WIDTH - 1 - x), SCREEN_HEIGHT - 1, colour);
 }
+// Lines from the frame's left edge to far outside its right one: each stores
+// only its first 320 pixels of about 60,000.
+template <corners_routine line>
+void lines_leaving_far(uint8_t colour) {
+    for (uint16_t y = 0; y < SCREEN_HEIGHT; y += 2) line(0, y, 60000, uint16_t(SCREEN_HEIGHT - 1 - y), colour);
+}
 template <run_routine hline>
 void every_row(uint8_t colour) {
     for (uint16_t y = 0; y < SCREEN_HEIGHT; ++y) hline(y, 0, SCREEN_WIDTH - 1, colour);
@@ -50,6 +56,20 @@ inline void count_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8
     const uint16_t dx = distance(x1, x2), dy = distance(y1, y2);
     model_writes += uint32_t(dx > dy ? dx : dy) + 1;
 }
+// A line from inside the frame: its pixels until the first outside it (both
+// coordinates move one way, so none after that is inside).
+inline void count_line_until_outside(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t) {
+    const uint32_t dx = distance(x1, x2), dy = distance(y1, y2);
+    const bool y_major = dy > dx;
+    const uint32_t D = y_major ? dy : dx, d = y_major ? dx : dy;
+    const int32_t sx = x2 > x1 ? 1 : -1, sy = y2 > y1 ? 1 : -1;
+    for (uint32_t k = 0; k <= D; ++k) {
+        const int32_t along = int32_t(k), across = D == 0 ? 0 : int32_t(k * d / D);
+        const int32_t x = x1 + sx * (y_major ? across : along), y = y1 + sy * (y_major ? along : across);
+        if (x < 0 || x >= SCREEN_WIDTH || y < 0 || y >= SCREEN_HEIGHT) return;
+        ++model_writes;
+    }
+}
 inline void count_run(uint16_t, uint16_t a, uint16_t b, uint8_t) { model_writes += uint32_t(distance(a, b)) + 1; }
 inline void count_rect(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t) {
     model_writes += 2 * (uint32_t(distance(x1, x2)) + 1) + 2 * (uint32_t(distance(y1, y2)) + 1);
@@ -76,6 +96,10 @@ inline void count_outside(uint16_t, uint16_t, uint16_t r, uint8_t) {
     for (int32_t dy = -radius; dy <= radius; ++dy)
         for (int32_t dx = -radius; dx <= radius; ++dx)
             if (dx * dx + dy * dy >= radius * radius) ++model_writes;
+}
+// The pixels fill_circle_outside visits: its whole bounding square.
+inline void count_square(uint16_t, uint16_t, uint16_t r, uint8_t) {
+    model_writes += (2 * uint32_t(r) + 1) * (2 * uint32_t(r) + 1);
 }
 
 inline uint32_t writes_of(void (*run)(uint8_t)) {
