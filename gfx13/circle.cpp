@@ -112,20 +112,24 @@ void fill_outside_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r
     }
 }
 
-// The bounding square cut at the frame's edge, squared distances in 64 bits.
+// The bounding square cut at the frame's edge. A column of the frame lies
+// within 65535 of x0, so its squared distance fits 32 bits unsigned; each
+// row's bound, r^2 - dy^2, is formed once in 64 bits and held in 32 (a bound
+// above every squared distance stores nothing, one at or below zero every
+// pixel), so that no pixel pays for wide arithmetic.
 template <class Batch>
 void fill_outside_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     using gfx13::larger, gfx13::smaller;
     const int32_t top = larger(int32_t(y0) - r, 0), bottom = smaller(int32_t(y0) + r, SCREEN_HEIGHT - 1);
     const int32_t left = larger(int32_t(x0) - r, 0), right = smaller(int32_t(x0) + r, SCREEN_WIDTH - 1);
-    const uint64_t radius_squared = uint64_t(r) * r;
+    const int64_t radius_squared = int64_t(r) * r;
     for (int32_t row = top; row <= bottom; ++row) {
         const int64_t dy = int64_t(y0) - row;
-        const uint64_t vertical = uint64_t(dy * dy);
+        const int64_t wide_bound = radius_squared - dy * dy;
+        const uint32_t bound = wide_bound <= 0 ? 0 : wide_bound > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(wide_bound);
         for (int32_t column = left; column <= right; ++column) {
-            const int64_t dx = int64_t(x0) - column;
-            if (uint64_t(dx * dx) + vertical >= radius_squared)
-                frame::store_pixel(batch, coord_t(column), coord_t(row), colour);
+            const uint32_t dx = uint32_t(x0 > column ? x0 - column : column - x0);
+            if (dx * dx >= bound) frame::store_cut_pixel(batch, coord_t(column), coord_t(row), colour);
         }
     }
 }

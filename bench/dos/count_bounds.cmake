@@ -9,7 +9,10 @@ set(GFX13_COUNT_BOUNDS_drawing_pm32
   "draw_line<=7.45"                                  # goal 7
   "draw_line_leaving_far<=7.9"                       # per pixel stored: within 1.1x of draw_line's
   "draw_circle<=8.3"                                 # goal 7
-  "fill_circle_outside, per visited pixel<=10.1")    # goal 6
+  "fill_circle_outside, per visited pixel<=10.1"     # goal 6
+  # One row past the frame's edge within 1.1x of inside it, per pixel drawn
+  # (41.96 against 44.65).
+  "fill_circle_outside_r99<=44.7" "fill_circle_outside_r100<=45")
 set(GFX13_COUNT_BOUNDS_pm32
   "ratio clear_screen / rep stosd>=0.84")            # goal 0.9
 foreach(key large small)

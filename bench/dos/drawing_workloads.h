@@ -49,6 +49,13 @@ void outside_fills(uint8_t colour) {
     for (uint16_t r = 99; r > 0; r = uint16_t(r - 33)) fill(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, r, colour);
 }
 
+// One fill of the frame's middle: at radius 99 the circle lies inside the
+// frame, at 100 its square reaches one row and column past the edge.
+template <run_routine fill, uint16_t Radius>
+void middle_fill(uint8_t colour) {
+    fill(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, Radius, colour);
+}
+
 // The models: each adds the pixels its routine writes to model_writes.
 inline uint32_t model_writes;
 inline uint16_t distance(uint16_t a, uint16_t b) { return a > b ? uint16_t(a - b) : uint16_t(b - a); }
@@ -91,15 +98,20 @@ inline void count_circle(uint16_t, uint16_t, uint16_t r, uint8_t) {
         }
     }
 }
-inline void count_outside(uint16_t, uint16_t, uint16_t r, uint8_t) {
+inline void count_outside(uint16_t x0, uint16_t y0, uint16_t r, uint8_t) {
     const int32_t radius = r;
     for (int32_t dy = -radius; dy <= radius; ++dy)
         for (int32_t dx = -radius; dx <= radius; ++dx)
-            if (dx * dx + dy * dy >= radius * radius) ++model_writes;
+            if (dx * dx + dy * dy >= radius * radius && x0 + dx >= 0 && x0 + dx < SCREEN_WIDTH && y0 + dy >= 0 &&
+                y0 + dy < SCREEN_HEIGHT)
+                ++model_writes;
 }
-// The pixels fill_circle_outside visits: its whole bounding square.
-inline void count_square(uint16_t, uint16_t, uint16_t r, uint8_t) {
-    model_writes += (2 * uint32_t(r) + 1) * (2 * uint32_t(r) + 1);
+// The pixels fill_circle_outside visits: its whole bounding square, cut to
+// the frame.
+inline void count_square(uint16_t x0, uint16_t y0, uint16_t r, uint8_t) {
+    const int32_t left = x0 - r < 0 ? 0 : x0 - r, right = x0 + r >= SCREEN_WIDTH ? SCREEN_WIDTH - 1 : x0 + r;
+    const int32_t top = y0 - r < 0 ? 0 : y0 - r, bottom = y0 + r >= SCREEN_HEIGHT ? SCREEN_HEIGHT - 1 : y0 + r;
+    model_writes += uint32_t(right - left + 1) * uint32_t(bottom - top + 1);
 }
 
 inline uint32_t writes_of(void (*run)(uint8_t)) {

@@ -37,6 +37,10 @@ int main() {
         {"draw_circle", concentric_circles<draw_circle>, concentric_circles<count_circle>},
         {"fill_circle_outside", outside_fills<fill_circle_outside>, outside_fills<count_outside>,
          outside_fills<count_square>},
+        {"fill_circle_outside_r99", middle_fill<fill_circle_outside, 99>, middle_fill<count_outside, 99>,
+         middle_fill<count_square, 99>},
+        {"fill_circle_outside_r100", middle_fill<fill_circle_outside, 100>, middle_fill<count_outside, 100>,
+         middle_fill<count_square, 100>},
     };
     if (!bench::start_pm32_benchmark()) return 1;
     for (routine& r : routines) {
