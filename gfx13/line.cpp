@@ -99,7 +99,9 @@ step_span steps_inside(int32_t position, frame::native_t step, int32_t last, int
     return {gfx13::larger<int32_t>(0, position - (limit - 1)), gfx13::smaller<int32_t>(last, position)};
 }
 
-cut_walk cut_to_frame(axis major, axis minor, bool y_major) {
+// Only the targets that store pixels in place cut lines; where every pixel is
+// a call, put_pixel_ns skips what lies outside.
+[[maybe_unused]] cut_walk cut_to_frame(axis major, axis minor, bool y_major) {
     const int32_t major_limit = y_major ? SCREEN_HEIGHT : SCREEN_WIDTH;
     const int32_t minor_limit = y_major ? SCREEN_WIDTH : SCREEN_HEIGHT;
     const uint32_t D = major.delta, d = minor.delta;
