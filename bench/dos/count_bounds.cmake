@@ -14,7 +14,7 @@ set(GFX13_COUNT_BOUNDS_drawing_pm32
   # (41.96 against 44.65).
   "fill_circle_outside_r99<=44.7" "fill_circle_outside_r100<=45")
 set(GFX13_COUNT_BOUNDS_pm32
-  "ratio clear_screen / rep stosd>=0.84")            # goal 0.9
+  "ratio clear_screen / rep stosd>=0.9")
 foreach(key large small)
   set(GFX13_COUNT_BOUNDS_drawing_${key}               # goals 15, 15, 15.5, 15.5, 21, 20
     "draw_hline: ${library_figure}<=19.55" "fill_rect: ${library_figure}<=19.45"
