@@ -4,7 +4,8 @@
 //
 // Unless told otherwise it runs every benchmark in 15 repetitions of 50 ms
 // each, interleaved in random order, so that a disturbance on a shared machine
-// falls on a few repetitions of any benchmark and the fastest one stands.
+// falls on a few repetitions of any benchmark and the least of three medians
+// stands.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -14,7 +14,7 @@ using Run = benchmark::BenchmarkReporter::Run;
 void Results::record(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         if (run.error_occurred) continue;
-        const bool is_min = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+        const bool is_min = run.run_type == Run::RT_Aggregate && run.aggregate_name == "least_median";
         if (run.run_type == Run::RT_Aggregate && !is_min) continue;
         const double ns = run.GetAdjustedCPUTime() * (1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit));
         Best& best = best_[run.run_name.str()];
@@ -56,7 +56,7 @@ void ConsoleWithRatios::Finalize() {
     if (all.empty()) return;
     std::ostream& out = GetOutputStream();
     char line[256];
-    std::snprintf(line, sizeof line, "\nRatios on %s, this run, fastest of %lld repetitions (CPU time):\n",
+    std::snprintf(line, sizeof line, "\nRatios on %s, this run, least of three medians of %lld repetitions (CPU time):\n",
                   GFX13_TARGET_NAME, static_cast<long long>(all.front().repetitions));
     out << line;
     std::snprintf(line, sizeof line, "%-28s %-38s %11s %11s %7s  %s\n", "routine", "yardstick", "routine", "yardstick",

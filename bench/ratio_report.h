@@ -1,5 +1,5 @@
-// The ratios of one run: the fastest repetition of each routine over the
-// fastest of its yardstick, printed after Google Benchmark's table and added to
+// The ratios of one run: the least of three medians of each routine's
+// repetitions over the same of its yardstick's, printed after Google Benchmark's table and added to
 // its JSON output (--benchmark_out) as entries of their own.
 #pragma once
 #include <benchmark/benchmark.h>
@@ -13,7 +13,8 @@
 
 namespace bench {
 
-// The fastest CPU time per iteration of every benchmark run, in nanoseconds.
+// The CPU time per iteration of every benchmark run that its ratios are read
+// from (the least of three medians), in nanoseconds.
 class Results {
 public:
     void record(const std::vector<benchmark::BenchmarkReporter::Run>& runs);
@@ -23,7 +24,7 @@ public:
 private:
     struct Best {
         double ns = 0;
-        bool from_min = false;  // the "min" statistic outranks single repetitions
+        bool from_min = false;  // the "least_median" statistic outranks single repetitions
         int64_t repetitions = 0;
     };
     std::map<std::string, Best> best_;

@@ -58,7 +58,7 @@ function(pad out text width)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
-set(table "\nRatios of all targets (fastest repetition of each routine over its yardstick's, one run per target):\n")
+set(table "\nRatios of all targets (least of three medians of each routine's repetitions over its yardstick's, one run per target):\n")
 pad(header_target "target" 7)
 pad(header_routine "routine" 28)
 pad(header_yardstick "yardstick" 40)

@@ -37,6 +37,7 @@ inline void store_on_screen(const Batch& batch, int32_t x, int32_t y, uint8_t co
 // value comes near the end of 16 bits.
 template <class Signed, class Batch>
 void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    // The whole circle lies inside the frame: no pixel of it is checked.
     Signed dx = 0;
     Signed dy = Signed(r);
     Signed error = Signed(2 - 2 * dy);
@@ -45,10 +46,10 @@ void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_
     coord_t right = x0, left = x0;
     coord_t below = coord_t(y0 + dy), above = coord_t(y0 - dy);
     while (dy >= 0) {
-        frame::store_pixel(batch, right, below, colour);
-        frame::store_pixel(batch, right, above, colour);
-        frame::store_pixel(batch, left, below, colour);
-        frame::store_pixel(batch, left, above, colour);
+        frame::store_cut_pixel(batch, right, below, colour);
+        frame::store_cut_pixel(batch, right, above, colour);
+        frame::store_cut_pixel(batch, left, below, colour);
+        frame::store_cut_pixel(batch, left, above, colour);
         if (Signed(error + dy) > 0) {
             dy = Signed(dy - 1);
             below = coord_t(below - 1);
@@ -97,6 +98,7 @@ inline uint16_t square(uint16_t value) { return uint16_t(uint32_t(value) * value
 
 // Squared distances in unsigned 16-bit arithmetic, as the machine's; for a
 // circle inside the frame the largest sum is 2 * 99^2, so they are exact.
+// Every pixel of the square lies inside the frame, so none is checked.
 template <class Batch>
 void fill_outside_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     const coord_t top = coord_t(y0 - r), bottom = coord_t(y0 + r);
@@ -106,24 +108,28 @@ void fill_outside_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r
         const uint16_t vertical = square(uint16_t(y0 - row));
         for (coord_t column = left; column <= right; ++column)
             if (uint16_t(square(uint16_t(x0 - column)) + vertical) >= radius_squared)
-                frame::store_pixel(batch, column, row, colour);
+                frame::store_cut_pixel(batch, column, row, colour);
     }
 }
 
-// The bounding square cut at the frame's edge, squared distances in 64 bits.
+// The bounding square cut at the frame's edge. A column of the frame lies
+// within 65535 of x0, so its squared distance fits 32 bits unsigned; each
+// row's bound, r^2 - dy^2, is formed once in 64 bits and held in 32 (a bound
+// above every squared distance stores nothing, one at or below zero every
+// pixel), so that no pixel pays for wide arithmetic.
 template <class Batch>
 void fill_outside_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
     using gfx13::larger, gfx13::smaller;
     const int32_t top = larger(int32_t(y0) - r, 0), bottom = smaller(int32_t(y0) + r, SCREEN_HEIGHT - 1);
     const int32_t left = larger(int32_t(x0) - r, 0), right = smaller(int32_t(x0) + r, SCREEN_WIDTH - 1);
-    const uint64_t radius_squared = uint64_t(r) * r;
+    const int64_t radius_squared = int64_t(r) * r;
     for (int32_t row = top; row <= bottom; ++row) {
         const int64_t dy = int64_t(y0) - row;
-        const uint64_t vertical = uint64_t(dy * dy);
+        const int64_t wide_bound = radius_squared - dy * dy;
+        const uint32_t bound = wide_bound <= 0 ? 0 : wide_bound > 0xFFFFFFFF ? 0xFFFFFFFFu : uint32_t(wide_bound);
         for (int32_t column = left; column <= right; ++column) {
-            const int64_t dx = int64_t(x0) - column;
-            if (uint64_t(dx * dx) + vertical >= radius_squared)
-                frame::store_pixel(batch, coord_t(column), coord_t(row), colour);
+            const uint32_t dx = uint32_t(x0 > column ? x0 - column : column - x0);
+            if (dx * dx >= bound) frame::store_cut_pixel(batch, coord_t(column), coord_t(row), colour);
         }
     }
 }

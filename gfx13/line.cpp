@@ -1,13 +1,18 @@
 // Lines. Runs along a row or column are first cut at the frame's edge, so that
 // a bound of up to 65535 costs nothing, the loop always ends and no pixel of
 // it needs a check; a line between two points of the frame needs none either.
-// Every other pixel goes through the batch store, which skips what lies
-// outside the frame.
+// Where pixels are stored in place, any other line is cut to the part of its
+// walk inside the frame before it is walked, so that it too stores exactly its
+// pixels there without a check, at a cost that follows those pixels alone;
+// where every pixel is a call of put_pixel_ns, the call skips what lies
+// outside.
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
+#include "gfx13/loop_placement.h"
 #include "gfx13/min_max.h"
 
 namespace {
@@ -70,32 +75,203 @@ void walk_either(const Batch& batch, axis major, axis minor, bool y_major, uint8
         walk<Signed, false, Inside>(batch, major, minor, colour);
 }
 
+// The part of a line's walk (steps 0 to D - 1; the end point is stored on its
+// own) whose pixels lie inside the frame, as the walk from the start would
+// reach it: at step k the walk stands k steps along the major axis and
+// floor(k d / D) along the minor one, with the error term
+// 2 d (k + 1) - 2 D (floor(k d / D) + 1). Both coordinates move one way, so
+// the steps inside form one interval, and a line far outside the frame costs
+// only the pixels it stores.
+struct cut_walk {
+    axis major, minor;             // at the first step inside
+    int32_t error;
+    coord_t count;
+    coord_t last_major, last_minor;  // the positions of the last step inside
+};
+
+// The steps 0 .. last from position, by step, that stay in 0 .. limit - 1:
+// first .. last, empty when first > last.
+struct step_span {
+    int32_t first, last;
+};
+step_span steps_inside(int32_t position, frame::native_t step, int32_t last, int32_t limit) {
+    if (step > 0) return {0, gfx13::smaller<int32_t>(last, limit - 1 - position)};
+    return {gfx13::larger<int32_t>(0, position - (limit - 1)), gfx13::smaller<int32_t>(last, position)};
+}
+
+// Only the targets that store pixels in place cut lines; where every pixel is
+// a call, put_pixel_ns skips what lies outside.
+[[maybe_unused]] cut_walk cut_to_frame(axis major, axis minor, bool y_major) {
+    const int32_t major_limit = y_major ? SCREEN_HEIGHT : SCREEN_WIDTH;
+    const int32_t minor_limit = y_major ? SCREEN_WIDTH : SCREEN_HEIGHT;
+    const uint32_t D = major.delta, d = minor.delta;
+    step_span along = steps_inside(major.position, major.step, int32_t(D) - 1, major_limit);
+    // The minor steps taken that keep the line inside, and the steps k at
+    // which floor(k d / D) lies among them.
+    const step_span across = steps_inside(minor.position, minor.step, int32_t(d), minor_limit);
+    if (across.first > across.last) return {major, minor, 0, 0, 0, 0};
+    if (d != 0) {
+        along.first = gfx13::larger<int32_t>(along.first, int32_t((uint32_t(across.first) * D + d - 1) / d));
+        along.last = gfx13::smaller<int32_t>(along.last, int32_t(((uint32_t(across.last) + 1) * D - 1) / d));
+    }
+    if (along.first > along.last) return {major, minor, 0, 0, 0, 0};
+    const uint32_t k = uint32_t(along.first), last = uint32_t(along.last);
+    const uint32_t minor_steps = d * k / D;
+    const coord_t last_major = coord_t(major.position + major.step * int32_t(last));
+    const coord_t last_minor = coord_t(minor.position + minor.step * int32_t(d * last / D));
+    major.position = coord_t(major.position + major.step * int32_t(k));
+    minor.position = coord_t(minor.position + minor.step * int32_t(minor_steps));
+    const int32_t error = 2 * int32_t(d * (k + 1) - D * (minor_steps + 1));
+    return {major, minor, error, coord_t(last - k + 1), last_major, last_minor};
+}
+
+// A line between two points of the frame: no pixel of it is checked, and the
+// pixel is a cursor moved a step at a time, straight along the major axis or
+// diagonally, until it reaches the end point. Each direction has a loop of its
+// own, so that both steps are constants and the walk's whole state stays in
+// registers: apart from the rest of draw_line, which would otherwise claim
+// some of them.
+template <bool YMajor, int MajorStep, int MinorStep, class Batch>
+void walk_inside(const Batch& batch, frame::cursor at, frame::cursor end, coord_t major_delta,
+                 coord_t minor_delta, frame::native_t error, uint8_t colour) {
+    using Signed = frame::native_t;
+    const Signed twice_major = Signed(2 * major_delta);
+    const Signed twice_minor = Signed(2 * minor_delta);
+    const Signed straight_error = twice_minor, diagonal_error = Signed(twice_minor - twice_major);
+    const frame::cursor_step straight = YMajor ? frame::step_of(0, MajorStep) : frame::step_of(MajorStep, 0);
+    const frame::cursor_step diagonal =
+        YMajor ? frame::step_of(MinorStep, MajorStep) : frame::step_of(MajorStep, MinorStep);
+    while (!(at == end)) {
+        frame::store_cut_pixel(batch, at, colour);
+        if (error >= 0) {
+            error = Signed(error + diagonal_error);
+            gfx13::computed_here(error);
+            frame::move(at, diagonal);
+        } else {
+            error = Signed(error + straight_error);
+            gfx13::computed_here(error);
+            frame::move(at, straight);
+        }
+    }
+}
+
+template <int AcrossStep, int DownStep, class Batch>
+inline void walk_inside_either(const Batch& batch, frame::cursor at, frame::cursor end, coord_t across,
+                               coord_t down, uint8_t colour) {
+    // The tie keeps x as the major axis; the error term starts at 2d - 2D.
+    if (down > across)
+        gfx13::run_apart<walk_inside<true, DownStep, AcrossStep, Batch>>(
+            batch, at, end, down, across, frame::native_t(2 * across - 2 * down), colour);
+    else
+        gfx13::run_apart<walk_inside<false, AcrossStep, DownStep, Batch>>(
+            batch, at, end, across, down, frame::native_t(2 * down - 2 * across), colour);
+}
+
+// All pixels but the end point, as the walk below stores them and in the same
+// order: a step that does not move along the minor axis is never taken.
+template <class Batch>
+inline void draw_inside(const Batch& batch, coord_t x1, coord_t y1, coord_t x2, coord_t y2, uint8_t colour) {
+    const frame::cursor at = frame::cursor_at(x1, y1), end = frame::cursor_at(x2, y2);
+    if (x2 > x1) {
+        if (y2 > y1)
+            walk_inside_either<+1, +1>(batch, at, end, coord_t(x2 - x1), coord_t(y2 - y1), colour);
+        else
+            walk_inside_either<+1, -1>(batch, at, end, coord_t(x2 - x1), coord_t(y1 - y2), colour);
+    } else {
+        if (y2 > y1)
+            walk_inside_either<-1, +1>(batch, at, end, coord_t(x1 - x2), coord_t(y2 - y1), colour);
+        else
+            walk_inside_either<-1, -1>(batch, at, end, coord_t(x1 - x2), coord_t(y1 - y2), colour);
+    }
+}
+
 // The error term lies within -2D .. 2D. A 16-bit one holds that for D up to
 // 16383, more than any line near the frame needs; longer lines, which start
 // or end far outside it, are walked in 32 bits so that the part of them that
 // crosses the frame is still the exact line.
 constexpr coord_t kLongestNativeWalk = coord_t(kNativeMax / 2 < 0xFFFF ? kNativeMax / 2 : 0xFFFF);
 
+// The cut part's walk in each direction, both steps constants as for a line
+// inside the frame.
+template <bool YMajor, int MajorStep, class Batch>
+void walk_cut_towards(const Batch& batch, frame::cursor at, frame::cursor end, const cut_walk& cut,
+                      uint8_t colour) {
+    const frame::native_t error = frame::native_t(cut.error);
+    if (cut.minor.step > 0)
+        gfx13::run_apart<walk_inside<YMajor, MajorStep, +1, Batch>>(batch, at, end, cut.major.delta, cut.minor.delta,
+                                                                    error, colour);
+    else
+        gfx13::run_apart<walk_inside<YMajor, MajorStep, -1, Batch>>(batch, at, end, cut.major.delta, cut.minor.delta,
+                                                                    error, colour);
+}
+
+template <bool YMajor, class Batch>
+void walk_cut_along(const Batch& batch, const cut_walk& cut, uint8_t colour) {
+    const coord_t x = YMajor ? cut.minor.position : cut.major.position;
+    const coord_t y = YMajor ? cut.major.position : cut.minor.position;
+    const coord_t last_x = YMajor ? cut.last_minor : cut.last_major;
+    const coord_t last_y = YMajor ? cut.last_major : cut.last_minor;
+    const frame::cursor at = frame::cursor_at(x, y), end = frame::cursor_at(last_x, last_y);
+    if (cut.major.step > 0)
+        walk_cut_towards<YMajor, +1>(batch, at, end, cut, colour);
+    else
+        walk_cut_towards<YMajor, -1>(batch, at, end, cut, colour);
+    frame::store_cut_pixel(batch, last_x, last_y, colour);
+}
+
+// A line with an end outside the frame, cut to the frame and walked by a
+// cursor from its first step inside to its last (the walk stops on reaching
+// that pixel, which is then stored); apart from draw_line, whose walk of a
+// line inside the frame it would otherwise crowd. Every pixel of the cut part
+// lies inside the frame; the error term stays within -2D .. 2D, which the
+// cursor walk's 32 bits hold for every line.
+template <class Batch>
+void walk_cut(const Batch& batch, axis major, axis minor, bool y_major, uint8_t colour) {
+    const cut_walk cut = cut_to_frame(major, minor, y_major);
+    if (cut.count == 0) return;
+    if (y_major)
+        walk_cut_along<true>(batch, cut, colour);
+    else
+        walk_cut_along<false>(batch, cut, colour);
+}
+
 }  // namespace
 
 extern "C" {
 
 void draw_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colour) {
+    // Every pixel lies in the box that the two ends span, so a line between
+    // two points of the frame never leaves it.
+    const bool both_ends_inside = frame::in_frame(x1, y1) && frame::in_frame(x2, y2);
+    if constexpr (!frame::pixels_through_calls) {
+        // Pixels stored in place: a line inside the frame is walked by a
+        // cursor, any other is cut to the frame first.
+        if (both_ends_inside) {
+            frame::with_batch([=](const auto& batch) {
+                draw_inside(batch, x1, y1, x2, y2, colour);
+                frame::store_cut_pixel(batch, x2, y2, colour);
+            });
+            return;
+        }
+    }
     axis major = axis_between(x1, x2);
     axis minor = axis_between(y1, y2);
     // The tie keeps x as the major axis.
     const bool y_major = minor.delta > major.delta;
     if (y_major) std::swap(major, minor);
-    const bool both_ends_inside = frame::in_frame(x1, y1) && frame::in_frame(x2, y2);
     frame::with_batch([=](const auto& batch) {
-        // Every pixel lies in the box that the two ends span, so a line
-        // between two points of the frame never leaves it.
-        if (both_ends_inside)
+        if constexpr (!frame::pixels_through_calls) {
+            if (major.delta != 0)
+                gfx13::run_apart<walk_cut<std::decay_t<decltype(batch)>>>(batch, major, minor, y_major, colour);
+        } else if (both_ends_inside) {
+            // Every pixel a call of put_pixel_ns, which skips what lies
+            // outside the frame.
             walk_either<frame::native_t, true>(batch, major, minor, y_major, colour);
-        else if (major.delta <= kLongestNativeWalk)
+        } else if (major.delta <= kLongestNativeWalk) {
             walk_either<frame::native_t, false>(batch, major, minor, y_major, colour);
-        else
+        } else {
             walk_either<int32_t, false>(batch, major, minor, y_major, colour);
+        }
         frame::store_pixel(batch, x2, y2, colour);
     });
 }
@@ -105,6 +281,7 @@ void draw_hline(uint16_t y, uint16_t x1, uint16_t x2, uint8_t colour) {
     const coord_t last = gfx13::smaller<coord_t>(x2, SCREEN_WIDTH - 1);
     frame::with_batch([=](const auto& batch) {
         if (y >= SCREEN_HEIGHT) return;
+        GFX13_RUN_LOOP
         for (coord_t x = x1; x <= last; ++x) frame::store_cut_pixel(batch, x, y, colour);
     });
 }
@@ -114,6 +291,7 @@ void draw_vline(uint16_t x, uint16_t y1, uint16_t y2, uint8_t colour) {
     const coord_t last = gfx13::smaller<coord_t>(y2, SCREEN_HEIGHT - 1);
     frame::with_batch([=](const auto& batch) {
         if (x >= SCREEN_WIDTH) return;
+        GFX13_RUN_LOOP
         for (coord_t y = y1; y <= last; ++y) frame::store_cut_pixel(batch, x, y, colour);
     });
 }

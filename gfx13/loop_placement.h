@@ -9,7 +9,26 @@
 
 #include "gfx13/access/frame_access.h"
 
+// A run of pixels already cut to the frame: its loop is unrolled so that one
+// turn stores many pixels, each still through the batch's pixel write and in
+// the same order, and the loop's count and branch are paid once per turn
+// rather than once per pixel. Where every pixel is a call, unrolling saves
+// little and costs the small models' code room: those loops stay as written.
+#if GFX13_PROTECTED_MODE
+#define GFX13_RUN_LOOP _Pragma("GCC unroll 16")
+#else
+#define GFX13_RUN_LOOP
+#endif
+
 namespace gfx13 {
+
+// Keeps an update of a loop's state where it is written: left alone, gcc sinks
+// it past the loop's exit test into a block of its own, which then costs a
+// jump back at every turn.
+template <class T>
+inline void computed_here(T& value) {
+    __asm__("" : "+r"(value));
+}
 
 template <auto Loop, class... Args>
 [[gnu::noinline]] void run_apart(Args... args) {

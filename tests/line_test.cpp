@@ -100,6 +100,37 @@ TEST_F(LineTest, FarOutsideTheFrameOnlyTheExactLinesFramePixelsAreWritten) {
     }
 }
 
+// A line with an end outside the frame is cut to the frame before it is
+// walked: it must still store exactly the in-frame pixels of the whole walk,
+// in its order, and nothing else, wherever it enters and leaves. Each corner
+// and edge, lines just grazing one, steep and shallow ones, ties, and random
+// lines about the frame.
+TEST_F(LineTest, ACutLineStoresExactlyTheWholeWalksFramePixels) {
+    struct Case { uint16_t x1, y1, x2, y2; };
+    std::vector<Case> cases = {
+        {0, 0, 60000, 199},     {60000, 199, 0, 0},     {60000, 0, 0, 199},   {0, 199, 60000, 0},
+        {319, 0, 319, 60000},   {65535, 100, 10, 120},  {300, 10, 400, 190},  {400, 190, 300, 10},
+        {320, 100, 0, 100},     {0, 100, 320, 100},     {160, 200, 160, 0},   {160, 0, 160, 200},
+        {319, 200, 0, 0},       {320, 199, 0, 0},       {320, 200, 0, 0},     {0, 0, 320, 200},
+        {330, 210, 10, 5},      {10, 5, 330, 210},      {500, 500, 0, 0},     {0, 250, 250, 0},
+        {250, 0, 0, 250},       {319, 250, 0, 50},      {640, 100, 0, 99},    {0, 99, 640, 100},
+        {321, 0, 0, 199},       {1000, 1, 0, 0},        {0, 1, 1000, 0},      {400, 300, 200, 100},
+        {100, 400, 300, 0},     {330, 50, 300, 60},     {310, 190, 330, 210}, {310, 210, 330, 190},
+    };
+    std::mt19937 random(20270103);
+    std::uniform_int_distribution<int> near(0, 720), far(0, 65535), pick(0, 3);
+    for (int i = 0; i < 400; ++i) {
+        auto coordinate = [&] { return uint16_t(pick(random) == 0 ? far(random) : near(random)); };
+        cases.push_back({coordinate(), coordinate(), coordinate(), coordinate()});
+    }
+    for (const Case& c : cases) {
+        const Drawing d = line(c.x1, c.y1, c.x2, c.y2);
+        EXPECT_EQ(d.pixels, in_frame_only(ideal_line(c.x1, c.y1, c.x2, c.y2)))
+            << "draw_line(" << c.x1 << "," << c.y1 << "," << c.x2 << "," << c.y2 << ")";
+        expect_one_batch(d);
+    }
+}
+
 // A run along a row (draw_hline) or column (draw_vline), and the bounds its
 // frame pixels are expected between; first > last means no pixel at all.
 struct RunCase {

@@ -18,7 +18,9 @@ using platform::same_type;
 template <class Batch>
 concept Access = requires(argument<uint16_t, Batch> x, argument<uint16_t, Batch> y, argument<uint8_t, Batch> colour,
                           argument<offset_t, Batch> offset, argument<unit_t, Batch> unit, const Batch& batch,
-                          argument<void (*)(const Batch&), Batch> body, argument<back_buffer_t, Batch> buffer) {
+                          argument<void (*)(const Batch&), Batch> body, argument<back_buffer_t, Batch> buffer,
+                          cursor& moving, const cursor& at, argument<cursor_step, Batch> a_step,
+                          argument<native_t, Batch> across, argument<native_t, Batch> down) {
     // Whether each pixel a drawing routine writes is a call of put_pixel_ns.
     { pixels_through_calls } -> same_type<const bool&>;
     // The colour repeated across a store unit.
@@ -46,6 +48,13 @@ concept Access = requires(argument<uint16_t, Batch> x, argument<uint16_t, Batch>
     { store_pixel(batch, x, y, colour) } -> same_type<void>;
     // The same write of a pixel the routine has already cut to the frame.
     { store_cut_pixel(batch, x, y, colour) } -> same_type<void>;
+    // A pixel walked a step at a time (across and down by -1, 0 or +1), and
+    // the write of it where the walk keeps it inside the frame.
+    { cursor_at(x, y) } -> same_type<cursor>;
+    { step_of(across, down) } -> same_type<cursor_step>;
+    { move(moving, a_step) } -> same_type<void>;
+    { at == at } -> same_type<bool>;
+    { store_cut_pixel(batch, at, colour) } -> same_type<void>;
     // The back buffer's 64000 bytes into the frame.
     { copy_in(buffer) } -> same_type<void>;
 };

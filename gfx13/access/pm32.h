@@ -100,6 +100,24 @@ inline void store_cut_pixel(const Batch& b, uint16_t x, uint16_t y, uint8_t colo
     store_in_frame<uint8_t>(b, pixel_offset(x, y), colour);
 }
 
+// A pixel walked a step at a time (lines, circles): its frame offset, moved
+// with it, so that no step forms y * 320 again. The walk keeps it inside the
+// frame wherever it stores through it.
+struct cursor {
+    offset_t offset;
+    bool operator==(const cursor& other) const { return offset == other.offset; }
+};
+struct cursor_step {
+    offset_t offset;
+};
+inline cursor cursor_at(uint16_t x, uint16_t y) { return {pixel_offset(x, y)}; }
+inline cursor_step step_of(native_t across, native_t down) { return {offset_t(across + down * SCREEN_WIDTH)}; }
+inline void move(cursor& c, cursor_step step) { c.offset += step.offset; }
+template <class Batch>
+inline void store_cut_pixel(const Batch& b, const cursor& c, uint8_t colour) {
+    store_in_frame<uint8_t>(b, c.offset, colour);
+}
+
 // The back buffer: establishing access once, then 32-bit stores through FS.
 inline void copy_in(back_buffer_t buffer) {
     establish();

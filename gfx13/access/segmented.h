@@ -56,6 +56,23 @@ inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { 
 // put_pixel_ns call.
 inline void store_cut_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) { store_pixel(b, x, y, colour); }
 
+// A pixel walked a step at a time (lines, circles): its coordinates, each
+// moved in 16-bit arithmetic as the machine's, for the put_pixel_ns call.
+struct cursor {
+    uint16_t x, y;
+    bool operator==(const cursor& other) const { return x == other.x && y == other.y; }
+};
+struct cursor_step {
+    native_t across, down;
+};
+inline cursor cursor_at(uint16_t x, uint16_t y) { return {x, y}; }
+inline cursor_step step_of(native_t across, native_t down) { return {across, down}; }
+inline void move(cursor& c, cursor_step step) {
+    c.x = uint16_t(c.x + step.across);
+    c.y = uint16_t(c.y + step.down);
+}
+inline void store_cut_pixel(const batch& b, const cursor& c, uint8_t colour) { store_pixel(b, c.x, c.y, colour); }
+
 // The back buffer: a far word copy from the buffer's segment.
 inline void copy_in(back_buffer_t buffer) { platform::real_copy_words(VIDEO_SEGMENT, buffer, FRAME_BYTES / 2); }
 
