@@ -28,6 +28,17 @@ bool DosMemory::valid(uint16_t control) const {
 }
 
 void DosMemory::reset() {
+    // The environment: NAME=value strings, an empty one to end them, then a
+    // count of further strings (none: the host's program has no DOS path).
+    static constexpr char kEnvironment[] = "COMSPEC=Z:\\COMMAND.COM\0PATH=Z:\\\0\0\0\0";
+    constexpr uint16_t kEnvironmentParagraphs = kFirstBlock - kEnvironmentBlock - 1;
+    static_assert(sizeof kEnvironment <= kEnvironmentParagraphs * 16u, "the environment fits its block");
+    set_block(kEnvironmentBlock, {kMiddle, kProgramSegment, kEnvironmentParagraphs});
+    uint8_t* environment = memory_.bytes() + Memory::linear(kEnvironmentBlock + 1, 0);
+    for (unsigned i = 0; i < kEnvironmentParagraphs * 16u; ++i) environment[i] = i < sizeof kEnvironment ? uint8_t(kEnvironment[i]) : 0;
+    uint8_t* psp = memory_.bytes() + Memory::linear(kProgramSegment, 0);
+    psp[PSP_ENVIRONMENT_SEGMENT] = uint8_t(kEnvironmentBlock + 1);
+    psp[PSP_ENVIRONMENT_SEGMENT + 1] = uint8_t((kEnvironmentBlock + 1) >> 8);
     set_block(kFirstBlock, {kMiddle, kProgramSegment, kProgramParagraphs});
     const uint16_t free_block = uint16_t(kProgramSegment + kProgramParagraphs);
     set_block(free_block, {kLast, 0, uint16_t(kEnd - free_block - 1)});

@@ -7,7 +7,10 @@
 //
 // At power-on the chain is what a program sees after its start-up has given
 // back what it does not use: the program's own 64 KB block (its PSP at
-// kProgramSegment) and one free block up to the video memory at A000h.
+// kProgramSegment) and one free block up to the video memory at A000h. The
+// program's environment (what DOSBox's shell gives a program: COMSPEC and
+// PATH) has a block of its own just below the chain's first, as the shell's
+// blocks lie below a program's; the PSP names it.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -22,6 +25,7 @@ public:
     static constexpr uint16_t kFirstBlock = 0x0100;  // the first control block's segment
     static constexpr uint16_t kProgramSegment = kFirstBlock + 1;
     static constexpr uint16_t kProgramParagraphs = 0x1000;
+    static constexpr uint16_t kEnvironmentBlock = 0x00F0;  // its control block; the strings from the next paragraph
     static constexpr uint16_t kEnd = 0xA000;  // conventional memory ends where video memory starts
     static constexpr uint8_t kMiddle = 'M', kLast = 'Z';
 

@@ -6,6 +6,7 @@ set(GFX13_C_LIBRARY_SOURCES
   platform/calendar_clock.cpp
   platform/libc/ctype.cpp
   platform/libc/dos_files.cpp
+  platform/libc/environment.cpp
   platform/libc/errors.cpp
   platform/libc/math.cpp
   platform/libc/stdio_files.cpp
@@ -17,8 +18,9 @@ set(GFX13_C_LIBRARY_SOURCES
   platform/libc/strtod.cpp
   platform/libc/time.cpp
 )
-set(GFX13_C_LIBRARY_HOST_SOURCES platform/host/bios_ticks.cpp platform/host/dos_buffer.cpp platform/host/c_library_end.cpp)
-# DOS: getenv, in the C library's archive; what the start-up tells it, in the
-# platform's.
-set(GFX13_C_LIBRARY_DOS_CALLS platform/dos/environment.cpp)
+set(GFX13_C_LIBRARY_HOST_SOURCES platform/host/bios_ticks.cpp platform/host/dos_buffer.cpp platform/host/c_library_end.cpp
+    platform/host/program_memory.cpp)
+# DOS: nothing beyond the shared sources in the C library's archive; what the
+# start-up tells getenv, in the platform's.
+set(GFX13_C_LIBRARY_DOS_CALLS)
 set(GFX13_C_LIBRARY_DOS_SOURCES platform/dos/program_memory.cpp)

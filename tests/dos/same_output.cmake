@@ -1,15 +1,16 @@
 # A test program built for the host and for DOS: both must print the same
 # text (the DOS program's CR LF line ends read as LF) and exit with status 0.
-#   cmake -DRUNNER=<run-in-dosbox> -DHOST_PROGRAM=<host program> -DDOS_PROGRAM=<FILE.COM> -DWORK=<dir> -P same_output.cmake
+#   cmake -DRUNNER=<run-in-dosbox> -DHOST_PROGRAM=<host program> -DDOS_PROGRAM=<FILE.COM> -DWORK=<dir>
+#         [-DARGS=<argument;...>] -P same_output.cmake
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 # The host program's drive C: is a folder of its own, as the DOS program's is.
 file(MAKE_DIRECTORY ${WORK}/c)
-execute_process(COMMAND ${CMAKE_COMMAND} -E env GFX13_DRIVE_C=${WORK}/c ${HOST_PROGRAM} RESULT_VARIABLE host_status OUTPUT_FILE ${WORK}/host.txt ERROR_VARIABLE host_err)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env GFX13_DRIVE_C=${WORK}/c ${HOST_PROGRAM} ${ARGS} RESULT_VARIABLE host_status OUTPUT_FILE ${WORK}/host.txt ERROR_VARIABLE host_err)
 if(NOT host_status EQUAL 0)
   message(FATAL_ERROR "the host program exited with ${host_status}\n${host_err}")
 endif()
-execute_process(COMMAND ${RUNNER} --headless --timeout 240 --output ${WORK}/dos_crlf.txt ${DOS_PROGRAM}
+execute_process(COMMAND ${RUNNER} --headless --timeout 240 --output ${WORK}/dos_crlf.txt ${DOS_PROGRAM} ${ARGS}
   RESULT_VARIABLE dos_status ERROR_VARIABLE dos_err)
 if(NOT dos_status EQUAL 0)
   message(FATAL_ERROR "the DOS program exited with ${dos_status}\n${dos_err}")

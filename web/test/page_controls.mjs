@@ -121,7 +121,7 @@ test("the examples come first, each with its thumbnail and a line of what it sho
       const order = [...document.querySelectorAll("nav h2")].map((heading) => heading.id);
       return { examples: read("examples"), programs: read("programs"), order };
     });
-    assert.deepEqual(lists.examples.map((entry) => entry.name), ["GALLERY.COM", "PAINT.COM", "PALCYCLE.COM", "PLASMA.COM"]);
+    assert.deepEqual(lists.examples.map((entry) => entry.name), ["GALLERY.COM", "INVADERS.COM", "PAINT.COM", "PALCYCLE.COM", "PLASMA.COM", "SPRITES.COM", "VIEWER.COM"]);
     for (const entry of lists.examples) {
       assert.equal(entry.thumbnail, 320, `${entry.name}: no thumbnail`);
       assert.ok(entry.about.length > 20, `${entry.name}: no line about it`);

@@ -1,10 +1,12 @@
 // getenv: the value is copied out of DOS's environment block (which on pm32
-// is not the program's memory) into one buffer, which the next call may
-// overwrite, as C allows. Names are matched as given: DOS's SET makes them
-// upper case.
-#include "platform/dos/environment.h"
+// is not the program's memory, and on the host lies in the emulated PC) into
+// one buffer, which the next call may overwrite, as C allows. Names are
+// matched as given: DOS's SET makes them upper case.
+#include <stdint.h>
 
 #include "pc/constants.h"
+#include "platform/libc/c_name.h"
+#include "platform/libc/program_memory.h"
 
 namespace {
 
@@ -13,8 +15,8 @@ char value[256];
 
 }  // namespace
 
-extern "C" char* getenv(const char* name) noexcept {
-    const dos_conventional_memory m = dos_program_memory;
+extern "C" char* C_NAME(getenv)(const char* name) noexcept {
+    const dos_conventional_memory m = c_program_memory();
     if (m.psp == 0 || name == nullptr || name[0] == '\0') return nullptr;
     const uint16_t block = uint16_t(m.read_byte(m.psp, PSP_ENVIRONMENT_SEGMENT) |
                                     m.read_byte(m.psp, PSP_ENVIRONMENT_SEGMENT + 1) << 8);
