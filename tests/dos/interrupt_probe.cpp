@@ -10,11 +10,11 @@
 //   rtc       the real-time clock's IRQ 8 hooked (chained), at 1024 Hz
 //   clock     the tick clock over 18 BIOS ticks, against the BIOS count
 //   vectors   the vectors the ends below hook, as they stand
-//   return, 4c, 00, 20, divide
+//   return, exit, 4c, 00, 20, divide
 //             IRQ 0, IRQ 1, int 1Ch and a software vector hooked and counter
 //             0 at 1 kHz (in the BIOS's mode), then the program
-//             ends that way (a return from main with status 0, int 21h
-//             AH = 4Ch with status 5, AH = 00h, int 20h, a divide error):
+//             ends that way (a return from main with status 0, exit(6), int
+//             21h AH = 4Ch with status 5, AH = 00h, int 20h, a divide error):
 //             whichever, the runs after it must find the vectors and the
 //             timer as they were.
 //   far_4c    (real mode) as the ends above, through int 21h AH = 4Ch
@@ -25,6 +25,7 @@
 
 #include "pc/constants.h"
 #include "platform/bus.h"
+#include "platform/dos/exit_handlers.h"
 #include "platform/interrupt.h"
 #include "platform/tick_clock.h"
 #include "platform/target.h"
@@ -314,6 +315,7 @@ int main(int argc, char** argv) {
         {"clock", clock},
         {"rtc", real_time_clock},
         {"return", hook_all},
+        {"exit", [] { hook_all(), exit(6); }},
         {"4c", [] { end_through_dos(0x4C05, false); }},
         {"00", [] { end_through_dos(0x0000, false); }},
         {"20", [] { end_through_dos(0, true); }},

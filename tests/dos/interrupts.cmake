@@ -28,6 +28,7 @@ while(interrupt_probes)
             STEP "${dos_name} rtc" STATUS 0 OUTPUT "^real-time clock: 1024 Hz within 2 %\n$")
   #                   way     status
   set(ways            return  0
+                      exit    6
                       4c      5
                       00      0
                       20      0
