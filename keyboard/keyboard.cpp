@@ -1,7 +1,7 @@
 #include "keyboard/keyboard.h"
 
-#include "gfx13/access/frame_access.h"
 #include "pc/constants.h"
+#include "platform/real_memory.h"
 #include "platform/target.h"
 
 extern "C" {
@@ -12,9 +12,9 @@ extern "C" {
 // holds a key while its head and tail offsets differ.
 uint8_t key_waiting(void) {
     platform::interrupt_ax(INT_KEYBOARD, KEYBOARD_KEY_WAITING);
-    if (!frame::real_memory_reachable()) return 0;
-    const uint16_t head = frame::real_peekw(BIOS_DATA_SEGMENT, BDA_KEYBOARD_HEAD);
-    const uint16_t tail = frame::real_peekw(BIOS_DATA_SEGMENT, BDA_KEYBOARD_TAIL);
+    if (!platform::real_memory_reachable()) return 0;
+    const uint16_t head = platform::real_peekw(BIOS_DATA_SEGMENT, BDA_KEYBOARD_HEAD);
+    const uint16_t tail = platform::real_peekw(BIOS_DATA_SEGMENT, BDA_KEYBOARD_TAIL);
     return head != tail ? 1 : 0;
 }
 

@@ -1,7 +1,7 @@
 #include "mouse/mouse.h"
 
-#include "gfx13/access/frame_access.h"
 #include "pc/constants.h"
+#include "platform/real_memory.h"
 #include "platform/target.h"
 
 namespace {
@@ -20,19 +20,19 @@ struct far_pointer {
 
 far_pointer mouse_vector() {
     const uint16_t at = INT_MOUSE * VECTOR_BYTES;
-    return {frame::real_peekw(VECTOR_TABLE_SEGMENT, uint16_t(at + 2)), frame::real_peekw(VECTOR_TABLE_SEGMENT, at)};
+    return {platform::real_peekw(VECTOR_TABLE_SEGMENT, uint16_t(at + 2)), platform::real_peekw(VECTOR_TABLE_SEGMENT, at)};
 }
 
 bool driver_found() {
-    if (!frame::real_memory_reachable()) return false;
+    if (!platform::real_memory_reachable()) return false;
     const far_pointer vector = mouse_vector();
-    return !vector.null() && frame::real_peekb(vector.segment, vector.offset) != IRET_OPCODE;
+    return !vector.null() && platform::real_peekb(vector.segment, vector.offset) != IRET_OPCODE;
 }
 
 // A reset goes out through any vector but a null one: an interrupt through a
 // null vector jumps to address 0 and takes the program down, and no driver
 // answers there, so the reset finds none.
-bool vector_leads_somewhere() { return !frame::real_memory_reachable() || !mouse_vector().null(); }
+bool vector_leads_somewhere() { return !platform::real_memory_reachable() || !mouse_vector().null(); }
 
 }  // namespace
 
