@@ -1,7 +1,8 @@
 # The layers, lowest first: the PC's own numbers (pc/), the emulated PC (emu/),
-# the platform layer (platform/), the library and the programs. A layer
-# includes only itself and the layers below it; the one way up is the host
-# platform's, into the emulated PC it runs on. The library and the programs
+# the platform layer (platform/), the drivers (mouse/, keyboard/, meminfo/,
+# timer/, speaker/), the library (gfx13/) and the programs. A layer includes
+# only itself and the layers below it; the one way up is the host platform's,
+# into the emulated PC it runs on. The drivers, the library and the programs
 # reach the machine only through the platform layer: nothing in them includes
 # the emulated PC, nor the display that looks at it.
 #   cmake -DSOURCE_DIR=<repo> -P check_seams.cmake
@@ -24,7 +25,9 @@ function(check_folder dir forbidden)
   set(offenders "${offenders}" PARENT_SCOPE)
 endfunction()
 
-set(above_platform "gfx13|mouse|keyboard|meminfo|programs|examples|display")
+set(drivers "mouse|keyboard|meminfo|timer|speaker")
+set(above_drivers "gfx13|programs|examples|display")
+set(above_platform "${drivers}|${above_drivers}")
 check_folder(pc "(emu|platform|${above_platform})/")
 check_folder(emu "(platform|${above_platform})/")
 # The host platform alone may include emu/.
@@ -34,7 +37,12 @@ list(FILTER platform_files EXCLUDE REGEX "/platform/host/")
 if(platform_files)
   check("(emu|${above_platform})/" ${platform_files})
 endif()
-foreach(dir gfx13 mouse keyboard meminfo programs)
+string(REPLACE "|" ";" driver_folders "${drivers}")
+foreach(dir IN LISTS driver_folders)
+  check_folder(${dir} "(emu|platform/host|${above_drivers})/")
+endforeach()
+check_folder(gfx13 "(emu|platform/host|programs|examples|display)/")
+foreach(dir programs examples)
   check_folder(${dir} "(emu|platform/host|display)/")
 endforeach()
 

@@ -1,0 +1,2 @@
+// Allowed: the library uses a driver below it.
+#include "mouse/mouse.h"
