@@ -8,6 +8,7 @@
 #include "gfx13/gfx13.h"
 #include "pc/constants.h"
 #include "platform/memory.h"
+#include "platform/real_memory.h"
 #include "platform/target.h"
 
 namespace frame {
@@ -74,13 +75,10 @@ inline uint8_t peek_pixel(uint16_t x, uint16_t y) {
     return platform::fs_load<uint8_t>(kLinearBase + pixel_offset(x, y));
 }
 
-// Real-mode memory at segment:offset, as a DPMI client reaches the first
-// megabyte: through linear_selector, at the 20-bit address real mode forms.
-// Without the selector nothing is reachable.
-inline bool real_memory_reachable() { return linear_selector != 0; }
-inline uint32_t real_linear(uint16_t segment, uint16_t offset) {
-    return ((uint32_t(segment) << 4) + offset) & 0xFFFFFu;
-}
+// Real-mode memory at segment:offset, reached where the platform reaches it
+// (platform/real_memory.h), read through the far access operations.
+using platform::real_linear;
+using platform::real_memory_reachable;
 inline uint8_t real_peekb(uint16_t segment, uint16_t offset) { return far_peekb(real_linear(segment, offset)); }
 inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return far_peekw(real_linear(segment, offset)); }
 

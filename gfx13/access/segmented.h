@@ -9,6 +9,7 @@
 #include "gfx13/access/pixel_offset.h"
 #include "gfx13/gfx13.h"
 #include "platform/memory.h"
+#include "platform/real_memory.h"
 #include "pc/constants.h"
 
 namespace frame {
@@ -43,8 +44,9 @@ inline bool in_frame(uint16_t x, uint16_t y) { return x < SCREEN_WIDTH && y < SC
 inline void poke_pixel(uint16_t x, uint16_t y, uint8_t colour) { address_form::store_pixel_byte(x, y, colour); }
 inline uint8_t peek_pixel(uint16_t x, uint16_t y) { return address_form::load_frame_byte(pixel_offset(x, y)); }
 
-// Real-mode memory at segment:offset, through the far access operations.
-inline bool real_memory_reachable() { return true; }
+// Real-mode memory at segment:offset, reached where the platform reaches it
+// (platform/real_memory.h), read through the far access operations.
+using platform::real_memory_reachable;
 inline uint8_t real_peekb(uint16_t segment, uint16_t offset) { return address_form::load_byte(segment, offset); }
 inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return address_form::load_word(segment, offset); }
 
