@@ -91,3 +91,19 @@ extern "C" __attribute__((visibility("default"), used)) const char* __lsan_defau
            "leak:libSDL2\n";
 }
 #endif
+
+// Under the thread sanitizer: when the X server drops the connection, Xlib's
+// own error path inside libX11 (not instrumented, and not this program's
+// code) releases its display lock in a way the sanitizer takes for an unlock
+// of a mutex not held. What the window does about a lost connection is
+// tested by the window tests; this report is Xlib's.
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define GFX13_THREAD_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__) || defined(GFX13_THREAD_CHECKED)
+extern "C" __attribute__((visibility("default"), used)) const char* __tsan_default_suppressions() {
+    return "mutex:libX11.so\n";
+}
+#endif
