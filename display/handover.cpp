@@ -14,7 +14,7 @@ constexpr size_t kMostKeysWaiting = 64;
 void Handover::post_key(emu::Keystroke k, bool up) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (keys_.size() < kMostKeysWaiting) keys_.push_back({k, up});
+        if (keys_.size() < kMostKeysWaiting) keys_.push_back({k, up, shifts_.load(std::memory_order_acquire)});
     }
     wanted_.fetch_or(kKeyTyped, std::memory_order_release);
 }

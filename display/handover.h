@@ -60,6 +60,7 @@ public:
     struct KeyEvent {
         emu::Keystroke key;
         bool up;
+        uint8_t shifts;  // the host's shift flags as they stood when the key went
     };
     std::vector<KeyEvent> take_keys();
     uint8_t shifts() const { return shifts_.load(std::memory_order_acquire); }

@@ -55,9 +55,16 @@ void Session::answer_requests(bool at_driver_call) {
     if (at_driver_call || (requests & Handover::kMouseMoved)) hand_mouse_to_driver(at_driver_call);
     if (requests & Handover::kKeyTyped) {
         // The window's keys reach the program as a keyboard's codes, through
-        // the keyboard controller and IRQ 1; the shift flags are the host's.
+        // the keyboard controller and IRQ 1; the shift flags are the host's,
+        // each key's as they stood when it went (a program that comes late
+        // for its keys must not see a later Shift on an earlier key), then
+        // as they stand now.
+        for (const Handover::KeyEvent& e : handover_.take_keys()) {
+            machine_.keyboard.set_shift_flags(e.shifts);
+            machine_.key_goes(e.key, e.up);
+            machine_.delivery.deliver_due();
+        }
         machine_.keyboard.set_shift_flags(handover_.shifts());
-        for (const Handover::KeyEvent& e : handover_.take_keys()) machine_.key_goes(e.key, e.up);
         machine_.delivery.deliver_due();
     }
     if (requests & Handover::kFrameDue) {

@@ -213,17 +213,20 @@ void Window::run() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED)
                     dirty = true;
                 break;
+            // Each key with the shift keys as they stood when it went (the
+            // event's own), not as they stand when the event is read: a window
+            // that reads late would put a later Shift on an earlier key.
             case SDL_KEYUP:
-                handover_.post_shifts(pc_shift_flags(SDL_GetModState()));
+                handover_.post_shifts(pc_shift_flags(e.key.keysym.mod));
                 // Let go: the break code, so that a program's table of held keys sees it.
                 if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F12 && !ended_)
-                    if (auto k = pc_keystroke(e.key.keysym.scancode, uint16_t(SDL_GetModState()))) handover_.post_key(*k, true);
+                    if (auto k = pc_keystroke(e.key.keysym.scancode, e.key.keysym.mod)) handover_.post_key(*k, true);
                 break;
             case SDL_KEYDOWN:
-                handover_.post_shifts(pc_shift_flags(SDL_GetModState()));
+                handover_.post_shifts(pc_shift_flags(e.key.keysym.mod));
                 if (e.key.keysym.sym != SDLK_F11 && e.key.keysym.sym != SDLK_F12 && !ended_) {
                     // The program's keys, repeats included, as a PC's typematic sends them.
-                    if (auto k = pc_keystroke(e.key.keysym.scancode, uint16_t(SDL_GetModState()))) handover_.post_key(*k);
+                    if (auto k = pc_keystroke(e.key.keysym.scancode, e.key.keysym.mod)) handover_.post_key(*k);
                     break;
                 }
                 if (e.key.repeat) break;

@@ -5,6 +5,7 @@
 // driver's arrow over it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -393,18 +394,28 @@ TEST_F(WindowTest, KeysTypedInTheWindowReachReadKeyAsPcScanCodes) {
     const ::Window w = xtest::find_window(display(), "gfx13: key_reader");
     ASSERT_NE(w, 0u) << xtest::read_file(path("err.txt"));
     pause_ms(300);
-    const auto type = [&](const std::string& what) {
+    // Each key once the program has reported the one before: the shift state
+    // it prints is the keyboard's as it stands when it reads the key, so a
+    // Shift pressed before a slow program read the last key would be in it.
+    unsigned lines = 0;
+    const auto reported = [&] {
+        const std::string out = xtest::read_file(path("out.txt"));
+        return unsigned(std::count(out.begin(), out.end(), '\n'));
+    };
+    const auto type = [&](const std::string& what, bool reports) {
         xdotool(what);
-        pause_ms(100);
+        if (reports) ++lines;
+        for (int waited = 0; reports && reported() < lines && waited < 5000; waited += 20) pause_ms(20);
+        pause_ms(50);
     };
     const std::string window = " --window " + std::to_string(w) + " ";
-    type("key" + window + "a");
-    type("key" + window + "z");
+    type("key" + window + "a", true);
+    type("key" + window + "z", true);
     // Shift held down while the program reads the key and the shift state.
-    type("keydown" + window + "shift");
-    type("key" + window + "q");
-    type("keyup" + window + "shift");
-    for (const char* key : {"Up", "Down", "Left", "Right", "Return", "Escape"}) type("key" + window + key);
+    type("keydown" + window + "shift", false);
+    type("key" + window + "q", true);
+    type("keyup" + window + "shift", false);
+    for (const char* key : {"Up", "Down", "Left", "Right", "Return", "Escape"}) type("key" + window + key, true);
     const std::optional<int> status = reader.wait(10);
     ASSERT_TRUE(status) << "key_reader did not see Escape\n" << xtest::read_file(path("out.txt"));
     EXPECT_EQ(*status, 0) << xtest::read_file(path("err.txt"));
