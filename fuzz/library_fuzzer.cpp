@@ -185,6 +185,10 @@ private:
             take_pointer_box(pointer_box());
             pointer_before_.reset();
         }
+        // The BIOS's timer handler counts the time of day (and its midnight
+        // flag) at the machine's time, whatever the call: those are the
+        // machine's.
+        model_.take(m().memory.bytes(), BIOS_DATA_SEGMENT * PARAGRAPH_BYTES + BDA_TICK_COUNT, 5);
         const long at = model_.first_difference(m().memory.bytes());
         if (at >= 0) {
             char text[160];
@@ -620,9 +624,25 @@ private:
         if (!frame_call(call, no_selector_, [&] { copy_to_frame(buffer); })) return;
         for (uint32_t i = 0; i < FRAME_BYTES; ++i) model_.at(VIDEO_LINEAR_BASE + i) = buffer[i];
         around_the_copy(1);
+        // The copy hides the driver's pointer and shows it again: what it
+        // draws over the copied frame is the driver's.
+        if (m().mouse.pointer_drawn()) take_pointer_box(pointer_box());
         check(call);
 #else
         const uint16_t segment = in_.ConsumeBool() && last_block_ != 0 ? last_block_ : in_.ConsumeIntegral<uint16_t>();
+        // A source that overlaps the frame while the driver's pointer is drawn
+        // is read after the driver has put back what the pointer covered,
+        // which the model does not work out: such a copy is left out.
+        const uint32_t source = uint32_t(segment) << 4, frame_end = VIDEO_LINEAR_BASE + FRAME_BYTES;
+        const bool wraps = source + FRAME_BYTES > emu::Memory::kSize;
+        const bool overlaps = wraps || (source < frame_end && source + FRAME_BYTES > VIDEO_LINEAR_BASE);
+        if (overlaps && m().mouse.pointer_drawn()) return;
+        // Nor one that reads the BIOS's time of day, which moves at the
+        // machine's time while the call runs.
+        const uint32_t ticks = BIOS_DATA_SEGMENT * PARAGRAPH_BYTES + BDA_TICK_COUNT;
+        const bool reads_ticks = wraps ? (source <= ticks + 4 || (source + FRAME_BYTES) - emu::Memory::kSize > ticks)
+                                       : (source <= ticks + 4 && source + FRAME_BYTES > ticks);
+        if (reads_ticks) return;
         const std::string call = "copy_to_frame" + args({segment});
         around_the_copy(2);
         if (!frame_call(call, false, [&] { copy_to_frame(segment); })) return;
@@ -630,6 +650,9 @@ private:
         for (uint32_t i = 0; i < FRAME_BYTES; ++i)
             model_.at(VIDEO_LINEAR_BASE + i) = model_.at((from + i) & (emu::Memory::kSize - 1));
         around_the_copy(1);
+        // The copy hides the driver's pointer and shows it again: what it
+        // draws over the copied frame is the driver's.
+        if (m().mouse.pointer_drawn()) take_pointer_box(pointer_box());
         check(call);
 #endif
     }

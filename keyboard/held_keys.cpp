@@ -4,12 +4,16 @@
 // KEY_EXTENDED of the code. The BIOS's handler runs after it (the keys still
 // reach read_key), unless KEYBOARD_KEEP_FROM_BIOS, when this handler ends the
 // interrupt itself. Written once over the interrupt hooks and the ports.
-#include <stdlib.h>
 
 #include "keyboard/keyboard.h"
 #include "pc/constants.h"
 #include "platform/bus.h"
 #include "platform/interrupt.h"
+
+// The C library's atexit, declared here rather than through <stdlib.h>, whose
+// long double declarations clang refuses under the integer-only target's
+// options (no floating-point registers).
+extern "C" int atexit(void (*function)(void));
 
 namespace {
 

@@ -6,11 +6,15 @@
 // hooks and the ports, for every target.
 #include "timer/timer.h"
 
-#include <stdlib.h>
 
 #include "pc/constants.h"
 #include "platform/bus.h"
 #include "platform/interrupt.h"
+
+// The C library's atexit, declared here rather than through <stdlib.h>, whose
+// long double declarations clang refuses under the integer-only target's
+// options (no floating-point registers).
+extern "C" int atexit(void (*function)(void));
 
 namespace {
 
