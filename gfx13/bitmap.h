@@ -37,7 +37,8 @@ typedef struct bitmap {
  * targets one segment, width x height up to 65536 bytes. */
 #define BITMAP_LARGEST_REAL_MODE 65536ul
 
-/* A bitmap of width x height pixels (both at least 1), its pixels left as
+/* A bitmap of width x height pixels (both at least 1; on the real-mode
+ * targets a block of DOS memory of its own, width x height at most 65536), its pixels left as
  * memory gave them, its clip rectangle the whole bitmap; null when a size is
  * not positive, too large for the target or there is no memory for it. */
 bitmap* create_bitmap(int width, int height);
@@ -59,13 +60,16 @@ void bitmap_clear(bitmap* b, uint8_t colour);
 void bitmap_put_pixel(bitmap* b, int x, int y, uint8_t colour);
 uint8_t bitmap_get_pixel(const bitmap* b, int x, int y);
 
-/* Lines, with both end points; draw_hline and draw_vline take their fixed
- * coordinate first, as the frame calls do. */
+/* Lines, with both end points: bitmap_draw_line between any two points,
+ * bitmap_draw_hline along row y and bitmap_draw_vline along column x (their
+ * fixed coordinate first, as the frame calls do). Exact however far the line
+ * reaches, cut to the clip rectangle. */
 void bitmap_draw_line(bitmap* b, int x1, int y1, int x2, int y2, uint8_t colour);
 void bitmap_draw_hline(bitmap* b, int y, int x1, int x2, uint8_t colour);
 void bitmap_draw_vline(bitmap* b, int x, int y1, int y2, uint8_t colour);
 
-/* Rectangles, given by two opposite corners in any order, edges included. */
+/* Rectangles, given by two opposite corners in any order, edges included:
+ * bitmap_draw_rect the outline, bitmap_fill_rect the whole. */
 void bitmap_draw_rect(bitmap* b, int x1, int y1, int x2, int y2, uint8_t colour);
 void bitmap_fill_rect(bitmap* b, int x1, int y1, int x2, int y2, uint8_t colour);
 
@@ -90,8 +94,9 @@ void bitmap_draw_text_on(bitmap* b, int x, int y, const char* text, uint8_t colo
  * result is as if the area were first copied aside, as memmove does. */
 void blit(const bitmap* source, bitmap* destination, int sx, int sy, int dx, int dy, int w, int h);
 
-/* The whole sprite with its top-left pixel at (x, y), colour 0 left
- * transparent; mirrored left to right (h_flip) or upside down (v_flip).
+/* draw_sprite: the whole sprite with its top-left pixel at (x, y), colour 0
+ * left transparent; draw_sprite_h_flip mirrored left to right,
+ * draw_sprite_v_flip upside down.
  * Sprite and destination are two bitmaps. */
 void draw_sprite(bitmap* destination, const bitmap* sprite, int x, int y);
 void draw_sprite_h_flip(bitmap* destination, const bitmap* sprite, int x, int y);

@@ -41,22 +41,26 @@ typedef uint8_t image_palette[256][3];
  * should not be made to clear hundreds of megabytes for them. */
 #define IMAGE_LARGEST_SIDE 4096
 
-/* A bitmap decoded from `size` bytes, its palette in `palette` (which may be
- * null); null on error. */
+/* decode_pcx and decode_bmp: a bitmap decoded from `size` bytes, its palette
+ * in `palette` (which may be null); null on error. */
 bitmap* decode_pcx(const uint8_t* bytes, uint32_t size, image_palette palette, image_error* error);
 bitmap* decode_bmp(const uint8_t* bytes, uint32_t size, image_palette palette, image_error* error);
 
-/* The whole bitmap (its clip rectangle aside) and the palette encoded into
- * `out`: the number of bytes written, or 0 on error (IMAGE_NO_ROOM when they
- * do not fit in `capacity`). The _bound calls give a capacity that always
- * suffices. */
+/* encode_pcx and encode_bmp: the whole bitmap (its clip rectangle aside) and
+ * the palette encoded into `out`: the number of bytes written, or 0 on error
+ * (IMAGE_NO_ROOM when they do not fit in `capacity`). encode_pcx_bound and
+ * encode_bmp_bound give a capacity that always suffices. Palette values are
+ * saved as v << 2 | v >> 4, so 63 is 255 and every value comes back. */
 uint32_t encode_pcx(const bitmap* b, const image_palette palette, uint8_t* out, uint32_t capacity, image_error* error);
 uint32_t encode_bmp(const bitmap* b, const image_palette palette, uint8_t* out, uint32_t capacity, image_error* error);
 uint32_t encode_pcx_bound(const bitmap* b);
 uint32_t encode_bmp_bound(const bitmap* b);
 
-/* The same through a file of that name (a DOS path). A save that fails part
- * way leaves a partial file and says so. */
+/* load_pcx, load_bmp, save_pcx and save_bmp: the same through a file of that
+ * name (a DOS path), through the C library's <stdio.h> (on the host over the
+ * emulated DOS). A save writes NAME.$$$ beside the file and puts it in the
+ * file's place only once it is whole, so a save that fails (a full disk)
+ * leaves the file that was there as it was, and says so. */
 bitmap* load_pcx(const char* name, image_palette palette, image_error* error);
 bitmap* load_bmp(const char* name, image_palette palette, image_error* error);
 image_error save_pcx(const char* name, const bitmap* b, const image_palette palette);

@@ -34,10 +34,13 @@ extern "C" {
 #define KEY_CAPS_LOCK 0x40
 #define KEY_INSERT 0x80
 
-/* 1 if a key waits to be read, else 0; the key stays in the buffer. */
+/* 1 if a key waits to be read, else 0; the key stays in the buffer (int 16h
+ * function 01h). */
 uint8_t key_waiting(void);
 /* The next key, taken out of the buffer; waits for one if none is there
- * (int 16h function 00h). */
+ * (int 16h function 00h). On the host, with the buffer empty, no scripted key
+ * left and no window open, no key can come: the program stops with a message
+ * and status 3 instead of waiting forever. */
 uint16_t read_key(void);
 /* The shift keys and locks as the BIOS holds them (int 16h function 02h). */
 uint8_t shift_state(void);
@@ -53,8 +56,9 @@ uint8_t shift_state(void);
 #define KEYBOARD_PASS_TO_BIOS 0x00u  /* the BIOS gets each key too: read_key() keeps working */
 #define KEYBOARD_KEEP_FROM_BIOS 0x01u /* the handler takes the key; the BIOS buffer stays empty */
 
-/* Hooks int 9. Returns 0, or -1 when it is installed already or no vector is
- * free. The program's end removes it too. */
+/* keyboard_install hooks int 9, treating keys as `how` says. Returns 0, or -1
+ * when it is installed already or no vector is free. keyboard_remove puts the
+ * vector back (nothing when not installed); the program's end removes it too. */
 int keyboard_install(unsigned how);
 void keyboard_remove(void);
 /* 1 while the key (a scan code, or KEY_EXTENDED of one) is held, else 0;

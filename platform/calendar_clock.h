@@ -8,6 +8,7 @@
 extern "C" {
 #endif
 
+/* Seconds since 1970 from the DOS date and time of day, in whole seconds. */
 int32_t calendar_seconds(void);
 
 #ifdef __cplusplus

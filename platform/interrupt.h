@@ -47,7 +47,8 @@ int unhook_interrupt(uint8_t vector);
  * its ticks this way. Returns 0, or -1 when the vector is not hooked. */
 int chain_interrupt_once(uint8_t vector);
 
-/* cli and sti, for the program's critical sections. */
+/* interrupts_off and interrupts_on: cli and sti, for the program's critical
+ * sections. */
 void interrupts_off(void);
 void interrupts_on(void);
 

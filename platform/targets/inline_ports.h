@@ -10,6 +10,9 @@
 extern "C" {
 #endif
 
+/* outportb writes a byte to a port, inportb reads one. On the host: 70h/71h
+ * the CMOS, 3C6h-3C9h the DAC, 3DAh the input status and the emulated chips'
+ * ports; any other port reads FFh and ignores writes. */
 static inline void outportb(uint16_t port, uint8_t value) { bus_out(port, value); }
 static inline uint8_t inportb(uint16_t port) { return bus_in(port); }
 
@@ -18,6 +21,7 @@ static inline uint8_t inportb(uint16_t port) { return bus_in(port); }
 
 namespace platform {
 
+// port_out and port_in: the library's one name for a port access on every target.
 inline void port_out(uint16_t port, uint8_t value) { outportb(port, value); }
 inline uint8_t port_in(uint16_t port) { return inportb(port); }
 

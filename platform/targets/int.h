@@ -13,8 +13,13 @@ extern "C" {
 
 /* Loaded before every interrupt and overwritten with its results after. */
 extern struct intr_regs intr_block;
+/* Interrupt `number` with the registers of intr_block (AX BX CX DX SI DI,
+ * then ES, DS and BP), its results and the carry flag (cflag) back there. On
+ * the host the emulated PC's services answer; on DOS the real int n. */
 void intr_call(uint8_t number);
 
+/* port_write writes a byte to a port; port_read reads one, the byte in the
+ * low half and the upper half 0. The host answers as for outportb. */
 void port_write(uint16_t port, uint8_t value);
 uint16_t port_read(uint16_t port); /* the byte read, upper half 0 */
 
@@ -42,6 +47,7 @@ inline void interrupt_call(uint8_t number, interrupt_registers& r) {
     r.carry = intr_block.cflag != 0;
 }
 
+// port_out and port_in: the library's one name for a port access on every target.
 inline void port_out(uint16_t port, uint8_t value) { port_write(port, value); }
 inline uint8_t port_in(uint16_t port) { return uint8_t(port_read(port)); }
 

@@ -15,7 +15,9 @@ extern "C" {
  * reached; made by the start-up code, 0 if it could not be made. */
 extern uint16_t linear_selector;
 
-/* DPMI 0300h: simulate real-mode interrupt `number` with `regs`, no stack words. */
+/* DPMI 0300h: simulate real-mode interrupt `number` with `regs`, no stack
+ * words, the registers and flags copied back. On the host the emulated PC's
+ * services answer; on DOS 0300h of the DPMI host, the real handler. */
 void dpmi_simulate_interrupt(uint8_t number, struct rm_call_regs* regs);
 
 /* A DPMI service (int 31h) in protected mode: the registers as the function
@@ -28,6 +30,11 @@ struct dpmi_regs {
     uint32_t eax, ebx, ecx, edx, esi, edi;
     uint16_t carry;
 };
+/* The DPMI service of regs->eax, as described above. On the host the
+ * emulated DPMI host answers 0000h, 0001h, 0006h-0009h with the DOS host's
+ * error codes and selectors, 8001h for any other function, and refuses 0300h
+ * (8021h: use dpmi_simulate_interrupt). A pm32 client calls this rather than
+ * the raw int $0x31, which on the host ends in SIGSEGV. */
 void dpmi_call(struct dpmi_regs* regs);
 
 #ifdef __cplusplus
@@ -44,9 +51,11 @@ struct dpmi_block {
     static bool carry(const rm_call_regs& regs) { return (regs.flags & 1) != 0; }
 };
 
+// The library's interrupt calls, through 0300h (platform/targets/fresh_block_call.h).
 inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
     return fresh_block_interrupt_ax<dpmi_block>(number, ax);
 }
+// interrupt_call: every register as given, and back (see interrupt_ax).
 inline void interrupt_call(uint8_t number, interrupt_registers& r) { fresh_block_interrupt_call<dpmi_block>(number, r); }
 
 }  // namespace platform
