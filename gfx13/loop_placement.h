@@ -30,11 +30,14 @@ inline void computed_here(T& value) {
     __asm__("" : "+r"(value));
 }
 
+// Runs Loop(args...) as a function of its own, never inlined into its caller.
 template <auto Loop, class... Args>
 [[gnu::noinline]] void run_apart(Args... args) {
     Loop(args...);
 }
 
+// Runs Loop(args...) where this target's pixels want it: apart (run_apart)
+// where every pixel is a call, in line where pixels are stored in place.
 template <auto Loop, class... Args>
 inline void run_placed(Args... args) {
     if constexpr (frame::pixels_through_calls)

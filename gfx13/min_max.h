@@ -5,11 +5,13 @@
 
 namespace gfx13 {
 
+// The smaller of a and b (b when they are equal).
 template <class T>
 constexpr T smaller(T a, T b) {
     return a < b ? a : b;
 }
 
+// The larger of a and b (b when they are equal).
 template <class T>
 constexpr T larger(T a, T b) {
     return a > b ? a : b;

@@ -8,14 +8,17 @@
 # the first). Preprocessor conditionals and template heads between them do not
 # break a group; a blank line or any other line does.
 #   cmake -DSOURCE_DIR=<repo> [-DHEADERS=<path;...>] -P check_header_contracts.cmake
-# HEADERS, relative to SOURCE_DIR, defaults to the headers a client includes.
+# HEADERS, relative to SOURCE_DIR, defaults to the headers of the library and
+# the drivers and the platform's headers a client includes.
 cmake_minimum_required(VERSION 3.25)
 if(NOT DEFINED HEADERS)
-  set(HEADERS
-      gfx13/gfx13.h gfx13/frame_buffer.h gfx13/bitmap.h gfx13/image.h gfx13/bios_font.h
-      mouse/mouse.h keyboard/keyboard.h meminfo/memory_pages.h timer/timer.h speaker/speaker.h
-      platform/interrupt.h platform/console.h platform/tick_clock.h platform/calendar_clock.h
-      platform/format/format.h platform/dos/runtime/heap_memory.h)
+  # Every header of the library and the drivers, so that a new one is
+  # checked from the start; of the platform, those a client includes.
+  file(GLOB HEADERS RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/gfx13/*.h ${SOURCE_DIR}/mouse/*.h
+       ${SOURCE_DIR}/keyboard/*.h ${SOURCE_DIR}/meminfo/*.h ${SOURCE_DIR}/timer/*.h ${SOURCE_DIR}/speaker/*.h)
+  list(APPEND HEADERS
+       platform/interrupt.h platform/console.h platform/tick_clock.h platform/calendar_clock.h
+       platform/format/format.h platform/dos/runtime/heap_memory.h)
   # The target's interrupt call and ports, whichever folder holds them.
   file(GLOB target_kind_headers RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/platform/targets/*.h)
   list(APPEND HEADERS ${target_kind_headers})
