@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "display/picture.h"
-#include "emu/psf_font.h"
+#include "emu/bios/psf_font.h"
 
 namespace display {
 

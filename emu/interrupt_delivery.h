@@ -30,8 +30,8 @@
 #include "emu/chips/interval_timer.h"
 #include "emu/chips/keyboard_controller.h"
 #include "emu/clock.h"
-#include "emu/key_feed.h"
-#include "emu/keyboard_bios.h"
+#include "emu/outside/key_feed.h"
+#include "emu/bios/keyboard_bios.h"
 
 namespace emu {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "emu/console.h"
+#include "emu/dos/console.h"
 #include "platform/host/output_check.h"
 
 namespace platform {

@@ -8,8 +8,8 @@
 
 #include "emu/fault.h"
 #include "emu/machine.h"
-#include "emu/timed_key_script.h"
-#include "emu/wav_file.h"
+#include "emu/outside/timed_key_script.h"
+#include "emu/outside/wav_file.h"
 #include "platform/host/interrupt_hooks.h"
 #include "platform/host/output_check.h"
 #include "platform/host/program_thread.h"
