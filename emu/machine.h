@@ -47,7 +47,7 @@ public:
     // Power-on state: memory zeroed but for the interrupt vector table and the
     // entry points it leads to, CMOS defaults, text mode, DAC black with the
     // pixel mask open, a mouse driver loaded, the keyboard buffer empty and no
-    // key scripted, DOS's memory blocks laid out (emu/dos_memory.h), host
+    // key scripted, DOS's memory blocks laid out (emu/dos/dos_memory.h), host
     // clock, no descriptors, tracing off and the log empty; the interrupt
     // controllers, the timer and the keyboard controller as the BIOS leaves
     // them, the BIOS's tick count at the time of day, interrupts on, the

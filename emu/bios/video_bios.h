@@ -4,7 +4,7 @@
 // into the DAC, as a VGA BIOS does whatever bit 7 says. Every mode set puts the
 // cursor at the top left.
 //
-// Its ROM holds an 8 x 8 font (emu/bios_font.h), which AX = 1130h reports as a
+// Its ROM holds an 8 x 8 font (emu/bios/bios_font.h), which AX = 1130h reports as a
 // VGA BIOS does: BH = 03h its characters 00h-7Fh, BH = 04h 80h-FFh, at ES:BP,
 // with CX the current mode's character height and DL its last text row.
 // Teletype output (AH = 0Eh) in mode 13h draws AL in that font into the

@@ -3,7 +3,7 @@
 // console output of 02h and 09h, the version (30h, DOS 5), the vectors (25h
 // set, 35h get), the PSP (62h), the program's end (00h, 4Ch: the host
 // program exits with the status) and the file services on drive C:
-// (emu/dos_files.h). Any other function answers as DOS answers one it does
+// (emu/dos/dos_files.h). Any other function answers as DOS answers one it does
 // not know: carry set, AX = 1.
 #pragma once
 #include "emu/clock.h"

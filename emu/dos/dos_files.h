@@ -1,7 +1,7 @@
-// DOS's file services on drive C: (emu/dos_drive.h), as DOS 5 answers them:
+// DOS's file services on drive C: (emu/dos/dos_drive.h), as DOS 5 answers them:
 // create, open, close, read, write, seek, delete, rename, attributes,
 // duplicate handles, folders, the disk transfer area and find first/next
-// (emu/dos_find.h), file dates, the current drive, free space and device
+// (emu/dos/dos_find.h), file dates, the current drive, free space and device
 // information. Every failure sets the carry flag with DOS's error code in AX.
 // What a program writes goes to the host file at once, so it is on disk when
 // the handle is closed or the program ends, however it ends.

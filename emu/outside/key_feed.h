@@ -1,5 +1,5 @@
 // The scripted keys on their way to the keyboard: each key of a timed script
-// (emu/timed_key_script.h) becomes the make and break codes a PC keyboard
+// (emu/outside/timed_key_script.h) becomes the make and break codes a PC keyboard
 // sends for it (behind E0h for a grey key, inside the make and break codes of
 // the shift keys it is typed with), sent once its time has come. A key
 // pressed at once goes only when the BIOS's buffer has room for it, so that a

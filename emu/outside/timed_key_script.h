@@ -1,5 +1,5 @@
 // GFX13_KEYS with times and held keys. Between the keys of the plain script
-// (emu/key_script.h) may stand times: "@N" is the N-th vertical retrace since
+// (emu/outside/key_script.h) may stand times: "@N" is the N-th vertical retrace since
 // the machine started (70 a second), "@Nms" N milliseconds of machine time
 // since then; the keys after it go down no earlier. A key is pressed and
 // released at once, or with ":down" only pressed and held, with ":up" only

@@ -29,7 +29,7 @@ namespace {
 }
 
 // GFX13_KEYS: keys typed for the program, at their times or as it reads them
-// (emu/timed_key_script.h). A key that is not understood stops the program
+// (emu/outside/timed_key_script.h). A key that is not understood stops the program
 // before it starts: a script that typed other keys than were written would
 // make a run that proves nothing.
 void type_scripted_keys(emu::Machine& m) {
