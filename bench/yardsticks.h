@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "gfx13/access/byte_as_passed.h"
+#include "gfx13/access/widened_byte_argument.h"
 #include "gfx13/gfx13.h"
 #include "plain_memory.h"
 

@@ -6,7 +6,7 @@
 
 #include "display/escaped.h"
 #include "display/png_file.h"
-#include "display/unseen_file.h"
+#include "display/atomic_file.h"
 
 namespace display {
 

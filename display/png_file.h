@@ -15,7 +15,7 @@
 #include <string>
 
 #include "display/picture.h"
-#include "display/unseen_file.h"
+#include "display/atomic_file.h"
 
 namespace display {
 

@@ -26,7 +26,7 @@
 #include "device_model.h"
 #include "keyboard/keyboard.h"
 #include "memory_model.h"
-#include "meminfo/memory_pages.h"
+#include "meminfo/meminfo.h"
 #include "mouse/mouse.h"
 #include "platform/host/startup.h"
 #include "platform/memory.h"

@@ -1,4 +1,4 @@
-#include "display/unseen_file.h"
+#include "display/atomic_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "meminfo/memory_pages.h"
+#include "meminfo/meminfo.h"
 
 #include "pc/constants.h"
 #include "platform/target.h"

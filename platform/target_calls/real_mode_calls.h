@@ -5,7 +5,7 @@
 #include <stdint.h>
 
 #include "platform/registers.h"
-#include "platform/targets/inline_ports.h"
+#include "platform/target_calls/inline_ports.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -16,7 +16,7 @@ void int86_call(uint8_t number, const struct int86_regs* in, struct int86_regs* 
 #ifdef __cplusplus
 }
 
-#include "platform/targets/fresh_block_call.h"
+#include "platform/target_calls/block_per_call_interrupts.h"
 
 namespace platform {
 

@@ -30,4 +30,4 @@ using address_form = far_address;
 
 }  // namespace frame
 
-#include "gfx13/access/segmented.h"
+#include "gfx13/access/frame_segmented.h"

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "gfx13/access/byte_as_passed.h"
+#include "gfx13/access/widened_byte_argument.h"
 #include "gfx13/access/pixel_offset.h"
 #include "gfx13/gfx13.h"
 #include "platform/memory.h"
@@ -26,4 +26,4 @@ using address_form = split_address;
 
 }  // namespace frame
 
-#include "gfx13/access/segmented.h"
+#include "gfx13/access/frame_segmented.h"
