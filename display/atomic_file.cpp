@@ -110,12 +110,12 @@ void remove_names_of_dead_writers(const std::string& folder) {
 
 }  // namespace
 
-UnseenFile::~UnseenFile() {
+AtomicFile::~AtomicFile() {
     if (fd_ >= 0) ::close(fd_);
     if (!hidden_name_.empty()) ::unlink(hidden_name_.c_str());
 }
 
-bool UnseenFile::open(const std::string& folder) {
+bool AtomicFile::open(const std::string& folder) {
     folder_ = folder;
     const std::string where = folder.empty() ? "." : folder;
     fd_ = ::open(where.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
@@ -133,13 +133,13 @@ bool UnseenFile::open(const std::string& folder) {
     return false;
 }
 
-bool UnseenFile::link_to(const std::string& path) {
+bool AtomicFile::link_to(const std::string& path) {
     if (!hidden_name_.empty()) return ::link(hidden_name_.c_str(), path.c_str()) == 0;
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-bool UnseenFile::claim(const std::string& path) {
+bool AtomicFile::claim(const std::string& path) {
     if (!link_to(path)) return false;
     if (!hidden_name_.empty()) {
         ::unlink(hidden_name_.c_str());
@@ -148,7 +148,7 @@ bool UnseenFile::claim(const std::string& path) {
     return true;
 }
 
-bool UnseenFile::replace(const std::string& path) {
+bool AtomicFile::replace(const std::string& path) {
     if (claim(path)) return true;
     if (errno != EEXIST) return false;
     // Taken: give the file a short name beside it, then rename that over it

@@ -19,12 +19,12 @@ namespace display {
 // process can be read. A hidden name carries its writer's.
 unsigned long long process_start_time(pid_t pid);
 
-class UnseenFile {
+class AtomicFile {
 public:
-    UnseenFile() = default;
-    ~UnseenFile();
-    UnseenFile(const UnseenFile&) = delete;
-    UnseenFile& operator=(const UnseenFile&) = delete;
+    AtomicFile() = default;
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Opens the file in `folder` ("" is the working directory), for reading
     // and writing. false and errno on failure.

@@ -17,7 +17,7 @@ std::string numbered_name(const std::string& folder, unsigned number) {
 }
 
 bool save_numbered_png(const std::string& folder, const Picture& picture, std::string& saved, std::string& error) {
-    UnseenFile file;
+    AtomicFile file;
     if (!file.open(folder)) {
         error = "cannot write in " + escaped(folder.empty() ? "." : folder) + ": " + std::strerror(errno);
         return false;

@@ -1,6 +1,6 @@
 /* The installed memory in 64 KB pages, read from the CMOS of the real-time clock. */
-#ifndef GFX13_MEMINFO_MEMORY_PAGES_H
-#define GFX13_MEMINFO_MEMORY_PAGES_H
+#ifndef GFX13_MEMINFO_MEMINFO_H
+#define GFX13_MEMINFO_MEMINFO_H
 #include <stdint.h>
 
 #ifdef __cplusplus

@@ -1,6 +1,6 @@
 // Real-mode frame access, for both address forms of the real-mode targets:
 // every access carries its own segment, and nothing is established. The
-// header of an address form (gfx13/access/int.h, real_mode.h) defines
+// header of an address form (gfx13/access/frame_int.h, frame_real_mode.h) defines
 // frame::address_form, the few operations in which the forms differ, and then
 // includes this one.
 #pragma once

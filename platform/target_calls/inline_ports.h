@@ -1,7 +1,7 @@
 /* The ports of the targets that reach them in line (pm32, large, small):
  * outportb and inportb straight onto the platform's bus. */
-#ifndef GFX13_PLATFORM_TARGETS_INLINE_PORTS_H
-#define GFX13_PLATFORM_TARGETS_INLINE_PORTS_H
+#ifndef GFX13_PLATFORM_TARGET_CALLS_INLINE_PORTS_H
+#define GFX13_PLATFORM_TARGET_CALLS_INLINE_PORTS_H
 #include <stdint.h>
 
 #include "platform/bus.h"

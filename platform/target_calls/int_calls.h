@@ -1,8 +1,8 @@
 /* 16-bit real mode without floating point: the interrupt call takes only the
  * interrupt number and works on one program-wide block, and ports are reached
  * through the run time's port routines. */
-#ifndef GFX13_PLATFORM_TARGETS_INT_H
-#define GFX13_PLATFORM_TARGETS_INT_H
+#ifndef GFX13_PLATFORM_TARGET_CALLS_INT_CALLS_H
+#define GFX13_PLATFORM_TARGET_CALLS_INT_CALLS_H
 #include <stdint.h>
 
 #include "platform/registers.h"

@@ -1,7 +1,7 @@
 /* 32-bit protected mode under a DPMI host. Interrupts are reflected to real
  * mode by DPMI function 0300h; ports are reached in line. */
-#ifndef GFX13_PLATFORM_TARGETS_PM32_H
-#define GFX13_PLATFORM_TARGETS_PM32_H
+#ifndef GFX13_PLATFORM_TARGET_CALLS_PM32_CALLS_H
+#define GFX13_PLATFORM_TARGET_CALLS_PM32_CALLS_H
 #include <stdint.h>
 
 #include "platform/registers.h"

@@ -1,7 +1,7 @@
 /* 16-bit real mode with an interrupt call taking input and output blocks and
  * ports reached in line: shared by the large- and small-model targets. */
-#ifndef GFX13_PLATFORM_TARGETS_REAL_MODE_H
-#define GFX13_PLATFORM_TARGETS_REAL_MODE_H
+#ifndef GFX13_PLATFORM_TARGET_CALLS_REAL_MODE_CALLS_H
+#define GFX13_PLATFORM_TARGET_CALLS_REAL_MODE_CALLS_H
 #include <stdint.h>
 
 #include "platform/registers.h"
