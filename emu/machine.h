@@ -34,6 +34,7 @@
 #include "emu/chips/vga_dac.h"
 #include "emu/chips/vga_input_status.h"
 #include "emu/bios/video_bios.h"
+#include "pc/mode_13h.h"
 
 namespace emu {
 
@@ -123,7 +124,7 @@ public:
     // interrupt (nothing traced: the program did not call it).
     void take_vector(uint8_t number);
 
-    static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
+    static constexpr unsigned kDisplayWidth = MODE_13H_WIDTH, kDisplayHeight = MODE_13H_HEIGHT;
 
     // What the monitor shows in mode 13h: each frame byte through the pixel mask
     // and the DAC, row by row. Empty in any other mode.

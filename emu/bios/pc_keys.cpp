@@ -61,7 +61,7 @@ constexpr CursorCodes kCursorCodes[] = {
 };
 static_assert(sizeof kCursorCodes / sizeof kCursorCodes[0] == kScanDelete - kScanHome + 1u);
 
-constexpr uint8_t kScanKeypadStar = 0x37, kScanKeypadMinus = 0x4A, kScanKeypadPlus = 0x4E;
+constexpr uint8_t kScanKeypadStar = SCAN_KEYPAD_STAR, kScanKeypadMinus = SCAN_KEYPAD_MINUS, kScanKeypadPlus = SCAN_KEYPAD_PLUS;
 
 uint16_t word(uint8_t scan, uint8_t character) { return uint16_t(scan << 8 | character); }
 

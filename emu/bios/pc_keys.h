@@ -7,41 +7,43 @@
 #pragma once
 #include <cstdint>
 
+#include "pc/keys.h"
+
 namespace emu {
 
-// Bits of the shift flags byte at 0040:0017.
+// Bits of the shift flags byte at 0040:0017, named for the BIOS's code.
 enum ShiftFlag : uint8_t {
-    kRightShift = 0x01,
-    kLeftShift = 0x02,
-    kCtrl = 0x04,
-    kAlt = 0x08,
-    kScrollLock = 0x10,
-    kNumLock = 0x20,
-    kCapsLock = 0x40,
-    kInsert = 0x80,
+    kRightShift = SHIFT_FLAG_RIGHT_SHIFT,
+    kLeftShift = SHIFT_FLAG_LEFT_SHIFT,
+    kCtrl = SHIFT_FLAG_CTRL,
+    kAlt = SHIFT_FLAG_ALT,
+    kScrollLock = SHIFT_FLAG_SCROLL_LOCK,
+    kNumLock = SHIFT_FLAG_NUM_LOCK,
+    kCapsLock = SHIFT_FLAG_CAPS_LOCK,
+    kInsert = SHIFT_FLAG_INSERT,
 };
 
-// Scan codes of the keys that are not characters.
+// Scan codes of the keys that are not characters, named for the BIOS's code.
 enum ScanCode : uint8_t {
-    kScanEscape = 0x01,
-    kScanBackspace = 0x0E,
-    kScanTab = 0x0F,
-    kScanEnter = 0x1C,
-    kScanSpace = 0x39,
-    kScanF1 = 0x3B,
-    kScanF10 = 0x44,
-    kScanHome = 0x47,
-    kScanUp = 0x48,
-    kScanPageUp = 0x49,
-    kScanLeft = 0x4B,
-    kScanRight = 0x4D,
-    kScanEnd = 0x4F,
-    kScanDown = 0x50,
-    kScanPageDown = 0x51,
-    kScanInsert = 0x52,
-    kScanDelete = 0x53,
-    kScanF11 = 0x57,
-    kScanF12 = 0x58,
+    kScanEscape = SCAN_ESCAPE,
+    kScanBackspace = SCAN_BACKSPACE,
+    kScanTab = SCAN_TAB,
+    kScanEnter = SCAN_ENTER,
+    kScanSpace = SCAN_SPACE,
+    kScanF1 = SCAN_F1,
+    kScanF10 = SCAN_F10,
+    kScanHome = SCAN_HOME,
+    kScanUp = SCAN_UP,
+    kScanPageUp = SCAN_PAGE_UP,
+    kScanLeft = SCAN_LEFT,
+    kScanRight = SCAN_RIGHT,
+    kScanEnd = SCAN_END,
+    kScanDown = SCAN_DOWN,
+    kScanPageDown = SCAN_PAGE_DOWN,
+    kScanInsert = SCAN_INSERT,
+    kScanDelete = SCAN_DELETE,
+    kScanF11 = SCAN_F11,
+    kScanF12 = SCAN_F12,
 };
 
 // The enhanced BIOS marks a grey key's word with E0h where the character goes;

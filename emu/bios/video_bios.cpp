@@ -5,12 +5,13 @@
 #include "emu/bios/bios_font.h"
 #include "emu/bios/default_palettes.h"
 #include "pc/constants.h"
+#include "pc/mode_13h.h"
 
 namespace emu {
 
 namespace {
 constexpr uint8_t kBell = 0x07, kBackspace = 0x08, kLineFeed = 0x0A, kCarriageReturn = 0x0D;
-constexpr unsigned kWidth = 320, kCell = 8;
+constexpr unsigned kWidth = MODE_13H_WIDTH, kCell = MODE_13H_TEXT_CELL;
 }  // namespace
 
 void VideoBios::reset() {

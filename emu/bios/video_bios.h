@@ -23,6 +23,7 @@
 #include "emu/chips/vga_dac.h"
 #include "emu/vector_table.h"
 #include "pc/constants.h"
+#include "pc/mode_13h.h"
 
 namespace emu {
 
@@ -31,12 +32,12 @@ public:
     static constexpr uint8_t kMode13h = 0x13;
     static constexpr uint8_t kTextMode = 0x03;
     // In the BIOS data area at 0040:0000: a column and a row byte per page, and the page shown.
-    static constexpr uint32_t kBiosDataArea = 0x400;
-    static constexpr uint32_t kCursorPositions = 0x50;
-    static constexpr uint32_t kActivePage = 0x62;
+    static constexpr uint32_t kBiosDataArea = uint32_t(BIOS_DATA_SEGMENT) * PARAGRAPH_BYTES;
+    static constexpr uint32_t kCursorPositions = BDA_CURSOR_POSITIONS;
+    static constexpr uint32_t kActivePage = BDA_ACTIVE_PAGE;
     // The 8 x 8 font in the video BIOS's ROM: characters 00h-7Fh, then 80h-FFh.
     static constexpr uint16_t kRomSegment = 0xC000, kFontOffset = 0x0800, kFontHighOffset = kFontOffset + 0x400;
-    static constexpr unsigned kTextColumns = 40, kTextRows = 25;
+    static constexpr unsigned kTextColumns = MODE_13H_TEXT_COLUMNS, kTextRows = MODE_13H_TEXT_ROWS;
 
     VideoBios(Memory& memory, Console& console, VgaDac& dac) : memory_(memory), console_(console), dac_(dac) {}
 

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "pc/constants.h"
+#include "pc/mode_13h.h"
 
 // The fuzzer's own test plants a fault here (function 3 reporting the left and
 // right buttons swapped) to show that its model finds it; 0 in every real build.
@@ -14,7 +15,7 @@
 namespace emu {
 namespace {
 
-constexpr unsigned kScreenWidth = 320, kScreenHeight = 200;
+constexpr unsigned kScreenWidth = MODE_13H_WIDTH, kScreenHeight = MODE_13H_HEIGHT;
 // The virtual screen is twice as wide as mode 13h's pixels.
 constexpr unsigned kVirtualPerPixel = 2;
 constexpr uint8_t kPointerColour = 15;

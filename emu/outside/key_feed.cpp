@@ -1,6 +1,7 @@
 #include "emu/outside/key_feed.h"
 
 #include "pc/constants.h"
+#include "pc/keys.h"
 
 namespace emu {
 
@@ -11,7 +12,8 @@ constexpr int64_t kNanosPerMillisecond = 1000000;
 struct ShiftCode {
     uint8_t flag, scan;
 };
-constexpr ShiftCode kShiftCodes[] = {{kLeftShift, 0x2A}, {kRightShift, 0x36}, {kCtrl, 0x1D}, {kAlt, 0x38}};
+constexpr ShiftCode kShiftCodes[] = {
+    {kLeftShift, SCAN_LEFT_SHIFT}, {kRightShift, SCAN_RIGHT_SHIFT}, {kCtrl, SCAN_CTRL}, {kAlt, SCAN_ALT}};
 
 void key_code(std::vector<uint8_t>& out, const Keystroke& key, bool up) {
     if (key.grey) out.push_back(KEYBOARD_CODE_EXTENDED);
