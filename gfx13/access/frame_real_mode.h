@@ -19,7 +19,9 @@ struct far_address {
     // Inside the frame the offset is below 64000 and nothing wraps, so it is
     // formed in 32 bits and joins the segment in the same addition: cut to 16
     // bits first, it costs the real-mode build of put_pixel_ns a register
-    // that it saves and restores without ever using.
+    // that it saves and restores without ever using. Guarded by the library's
+    // instructions per pixel in drawing_large and drawing_small
+    // (bench/dos/count_bounds.cmake): every pixel there is a put_pixel_ns.
     static void store_pixel_byte(uint16_t x, uint16_t y, uint8_t colour) {
         far_pokeb(platform::formed_address(kFrame + pixel_offset_in<uint32_t>(x, y)), colour);
     }

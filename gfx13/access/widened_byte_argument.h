@@ -6,6 +6,8 @@
 // put_pixel_ns. gcc is told here what the register already holds. Should a
 // caller ever hand over a register with more in it, nothing reads more than
 // its low byte: the store that ends the path writes that byte alone.
+// Guarded by the library's instructions per pixel in drawing_int
+// (bench/dos/count_bounds.cmake), where every pixel is a put_pixel_ns.
 #pragma once
 #include <cstdint>
 
