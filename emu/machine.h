@@ -16,7 +16,7 @@
 #include "emu/chips/system_control_port.h"
 #include "emu/clock.h"
 #include "emu/chips/cmos.h"
-#include "emu/dos/console.h"
+#include "emu/bios/console.h"
 #include "emu/descriptors.h"
 #include "emu/dos/dos.h"
 #include "emu/dos/dpmi.h"

@@ -16,7 +16,7 @@
 #pragma once
 #include <cstdint>
 
-#include "emu/dos/console.h"
+#include "emu/bios/console.h"
 #include "emu/memory.h"
 #include "emu/registers.h"
 #include "emu/unserved.h"

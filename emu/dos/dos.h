@@ -7,7 +7,7 @@
 // not know: carry set, AX = 1.
 #pragma once
 #include "emu/clock.h"
-#include "emu/dos/console.h"
+#include "emu/bios/console.h"
 #include "emu/dos/dos_files.h"
 #include "emu/dos/dos_memory.h"
 #include "emu/memory.h"

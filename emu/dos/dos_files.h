@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "emu/dos/console.h"
+#include "emu/bios/console.h"
 #include "emu/dos/dos_drive.h"
 #include "emu/dos/dos_find.h"
 #include "emu/dos/dos_handles.h"

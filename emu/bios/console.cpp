@@ -1,11 +1,11 @@
-#include "emu/dos/console.h"
+#include "emu/bios/console.h"
 
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 
-#include "emu/dos/text_rows.h"
+#include "emu/bios/text_rows.h"
 #include "emu/bios/video_bios.h"
 
 namespace emu {

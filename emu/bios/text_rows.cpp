@@ -1,4 +1,4 @@
-#include "emu/dos/text_rows.h"
+#include "emu/bios/text_rows.h"
 
 namespace emu {
 
