@@ -10,7 +10,7 @@
 
 namespace display {
 
-constexpr unsigned kTextColumns = 80, kTextRows = 25;  // as emu/dos/text_rows.h fills them
+constexpr unsigned kTextColumns = 80, kTextRows = 25;  // as emu/bios/text_rows.h fills them
 
 // The rows on the screen after `text` was written to a blank one, each padded to 80.
 std::vector<std::string> text_rows(const std::string& text);

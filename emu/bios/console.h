@@ -8,7 +8,7 @@
 // host's standard output is a terminal, unless set otherwise.
 //
 // Of what went to the text screen only what makes the screen is kept (its 80
-// x 25 rows and the cursor, emu/dos/text_rows.h): everything else has been streamed
+// x 25 rows and the cursor, emu/bios/text_rows.h): everything else has been streamed
 // to the host, so a program may print without end in bounded memory.
 //
 // A write the host's standard output refuses (a full disk, a closed output)
