@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/atomic_file.h"
 #include "display/escaped.h"
 #include "display/png_file.h"
-#include "display/atomic_file.h"
 
 namespace display {
 

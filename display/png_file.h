@@ -14,8 +14,8 @@
 #pragma once
 #include <string>
 
-#include "display/picture.h"
 #include "display/atomic_file.h"
+#include "display/picture.h"
 
 namespace display {
 

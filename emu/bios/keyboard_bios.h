@@ -17,9 +17,9 @@
 #include <functional>
 #include <vector>
 
+#include "emu/bios/pc_keys.h"
 #include "emu/memory.h"
 #include "emu/observer.h"
-#include "emu/bios/pc_keys.h"
 #include "emu/registers.h"
 #include "emu/unserved.h"
 #include "emu/vector_table.h"

@@ -17,10 +17,10 @@
 #include <cstdint>
 
 #include "emu/bios/console.h"
+#include "emu/chips/vga_dac.h"
 #include "emu/memory.h"
 #include "emu/registers.h"
 #include "emu/unserved.h"
-#include "emu/chips/vga_dac.h"
 #include "emu/vector_table.h"
 #include "pc/constants.h"
 #include "pc/mode_13h.h"

@@ -6,8 +6,8 @@
 // (emu/dos/dos_files.h). Any other function answers as DOS answers one it does
 // not know: carry set, AX = 1.
 #pragma once
-#include "emu/clock.h"
 #include "emu/bios/console.h"
+#include "emu/clock.h"
 #include "emu/dos/dos_files.h"
 #include "emu/dos/dos_memory.h"
 #include "emu/memory.h"

@@ -14,11 +14,11 @@
 #include <array>
 #include <cstdint>
 
+#include "emu/bios/video_bios.h"
 #include "emu/memory.h"
 #include "emu/registers.h"
 #include "emu/unserved.h"
 #include "emu/vector_table.h"
-#include "emu/bios/video_bios.h"
 #include "pc/constants.h"
 
 namespace emu {
