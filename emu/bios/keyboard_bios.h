@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-#include "emu/bios/pc_keys.h"
+#include "emu/bios/keystrokes.h"
 #include "emu/memory.h"
 #include "emu/observer.h"
 #include "emu/registers.h"

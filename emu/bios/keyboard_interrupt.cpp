@@ -1,6 +1,6 @@
 #include "emu/bios/keyboard_interrupt.h"
 
-#include "emu/bios/pc_keys.h"
+#include "emu/bios/keystrokes.h"
 
 namespace emu {
 

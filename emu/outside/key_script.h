@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "emu/bios/pc_keys.h"
+#include "emu/bios/keystrokes.h"
 
 namespace emu {
 

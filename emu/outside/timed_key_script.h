@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "emu/bios/pc_keys.h"
+#include "emu/bios/keystrokes.h"
 
 namespace emu {
 

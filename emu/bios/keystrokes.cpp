@@ -1,4 +1,4 @@
-#include "emu/bios/pc_keys.h"
+#include "emu/bios/keystrokes.h"
 
 namespace emu {
 
