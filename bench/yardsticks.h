@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "gfx13/access/byte_as_passed.h"
+#include "gfx13/access/widened_byte_argument.h"
 #include "gfx13/gfx13.h"
 #include "plain_memory.h"
 
@@ -57,7 +57,7 @@ inline void call_store_word(uint16_t offset, uint16_t value) { call_store<uint16
 
 // A pixel's colour as put_pixel_ns hands its own on to far_pokeb: on the
 // integer-only target, whose far_pokeb takes it in the same register, as its
-// caller passed it (gfx13/access/byte_as_passed.h).
+// caller passed it (gfx13/access/widened_byte_argument.h).
 inline uint8_t colour_passed_on(uint8_t colour) {
 #if GFX13_SPLIT_FAR_ADDRESS
     return frame::byte_as_passed(colour);

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "emu/vga_dac.h"
+#include "emu/chips/vga_dac.h"
 
 namespace display {
 

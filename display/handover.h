@@ -15,7 +15,7 @@
 
 #include "display/picture.h"
 #include "display/pointer.h"
-#include "emu/pc_keys.h"
+#include "emu/bios/keystrokes.h"
 
 namespace display {
 

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "display/atomic_file.h"
 #include "display/escaped.h"
 #include "display/png_file.h"
-#include "display/unseen_file.h"
 
 namespace display {
 
@@ -17,7 +17,7 @@ std::string numbered_name(const std::string& folder, unsigned number) {
 }
 
 bool save_numbered_png(const std::string& folder, const Picture& picture, std::string& saved, std::string& error) {
-    UnseenFile file;
+    AtomicFile file;
     if (!file.open(folder)) {
         error = "cannot write in " + escaped(folder.empty() ? "." : folder) + ": " + std::strerror(errno);
         return false;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "emu/pc_keys.h"
+#include "emu/bios/keystrokes.h"
 
 namespace display {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/colour.h"
-#include "emu/vga_dac.h"
+#include "emu/chips/vga_dac.h"
 
 namespace emu {
 class Machine;

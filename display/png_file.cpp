@@ -95,7 +95,7 @@ std::string folder_of(const std::string& path) {
 
 }  // namespace
 
-bool encode_png(UnseenFile& file, const Picture& p, std::string& error) {
+bool encode_png(AtomicFile& file, const Picture& p, std::string& error) {
     if (p.width == 0 || p.height == 0 || p.indices.size() != size_t(p.width) * p.height) {
         error = "no picture to write";
         return false;
@@ -134,8 +134,8 @@ namespace {
 
 // A file with other names (hard links) is written where it is, as a shell's
 // redirect writes it, so that every name shows the new picture: the complete
-// picture is copied from the unseen file into it.
-bool write_in_place(UnseenFile& file, const std::string& target, const struct stat& seen) {
+// picture is copied from the atomic file into it.
+bool write_in_place(AtomicFile& file, const std::string& target, const struct stat& seen) {
     const int out = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
     if (out < 0) return false;
     struct stat now {};
@@ -179,7 +179,7 @@ bool write_png(const std::string& path, const Picture& p, std::string& error) {
         error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
         return false;
     }
-    UnseenFile file;
+    AtomicFile file;
     if (!file.open(folder_of(target))) {
         error = "cannot write " + escaped(path) + ": " + std::strerror(errno);
         return false;

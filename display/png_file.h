@@ -3,7 +3,7 @@
 //
 // A file is never seen half-written, and a killed program leaves no part of
 // one behind: it is written without a name in the target's folder and put in
-// place in one step when complete (see unseen_file.h).
+// place in one step when complete (see atomic_file.h).
 //
 // What a name may be: a new file in an existing folder, or a regular file,
 // which is replaced and keeps its permissions (and, where the program may set
@@ -14,8 +14,8 @@
 #pragma once
 #include <string>
 
+#include "display/atomic_file.h"
 #include "display/picture.h"
-#include "display/unseen_file.h"
 
 namespace display {
 
@@ -24,6 +24,6 @@ namespace display {
 bool write_png(const std::string& path, const Picture& picture, std::string& error);
 
 // Encodes the picture into `file` (opened, not yet placed). `error` says why not.
-bool encode_png(UnseenFile& file, const Picture& picture, std::string& error);
+bool encode_png(AtomicFile& file, const Picture& picture, std::string& error);
 
 }  // namespace display

@@ -2,7 +2,7 @@
 
 #include "display/cursor.h"
 #include "display/text_screen.h"
-#include "emu/video_bios.h"
+#include "emu/bios/video_bios.h"
 
 namespace display {
 

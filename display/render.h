@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "display/picture.h"
-#include "emu/psf_font.h"
 #include "display/scaling.h"
+#include "emu/bios/psf_font.h"
 
 namespace display {
 

@@ -1,5 +1,5 @@
 // The machine's speaker through the host's sound device while a window is
-// open: the samples as the machine makes them (emu/speaker_wave.h), queued
+// open: the samples as the machine makes them (emu/chips/speaker_wave.h), queued
 // for SDL's audio device. Sound that falls too far behind (a program that ran
 // ahead of real time) is dropped, so that what is heard keeps up with the
 // picture.

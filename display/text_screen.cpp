@@ -1,6 +1,6 @@
 #include "display/text_screen.h"
 
-#include "emu/text_rows.h"
+#include "emu/bios/text_rows.h"
 
 namespace display {
 

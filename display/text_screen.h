@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "display/picture.h"
-#include "emu/psf_font.h"
+#include "emu/bios/psf_font.h"
 
 namespace display {
 
-constexpr unsigned kTextColumns = 80, kTextRows = 25;  // as emu/text_rows.h fills them
+constexpr unsigned kTextColumns = 80, kTextRows = 25;  // as emu/bios/text_rows.h fills them
 
 // The rows on the screen after `text` was written to a blank one, each padded to 80.
 std::vector<std::string> text_rows(const std::string& text);

@@ -26,12 +26,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "emu/bios/keyboard_bios.h"
 #include "emu/chips/interrupt_controller.h"
 #include "emu/chips/interval_timer.h"
 #include "emu/chips/keyboard_controller.h"
 #include "emu/clock.h"
-#include "emu/key_feed.h"
-#include "emu/keyboard_bios.h"
+#include "emu/outside/key_feed.h"
 
 namespace emu {
 

@@ -8,32 +8,33 @@
 #include <functional>
 #include <vector>
 
+#include "emu/bios/console.h"
+#include "emu/bios/keyboard_bios.h"
 #include "emu/bios/keyboard_interrupt.h"
 #include "emu/bios/timer_tick.h"
+#include "emu/bios/video_bios.h"
+#include "emu/chips/cmos.h"
 #include "emu/chips/interrupt_controller.h"
 #include "emu/chips/interval_timer.h"
 #include "emu/chips/keyboard_controller.h"
+#include "emu/chips/speaker_wave.h"
 #include "emu/chips/system_control_port.h"
+#include "emu/chips/vga_dac.h"
+#include "emu/chips/vga_input_status.h"
 #include "emu/clock.h"
-#include "emu/cmos.h"
-#include "emu/console.h"
 #include "emu/descriptors.h"
-#include "emu/dos.h"
-#include "emu/dpmi.h"
+#include "emu/dos/dos.h"
+#include "emu/dos/dpmi.h"
+#include "emu/dos/mouse_driver.h"
 #include "emu/interrupt_delivery.h"
-#include "emu/keyboard_bios.h"
 #include "emu/memory.h"
-#include "emu/mouse_driver.h"
 #include "emu/observer.h"
 #include "emu/port_bus.h"
 #include "emu/registers.h"
-#include "emu/speaker_wave.h"
 #include "emu/trace.h"
 #include "emu/unserved.h"
 #include "emu/vector_table.h"
-#include "emu/vga_dac.h"
-#include "emu/vga_input_status.h"
-#include "emu/video_bios.h"
+#include "pc/mode_13h.h"
 
 namespace emu {
 
@@ -47,7 +48,7 @@ public:
     // Power-on state: memory zeroed but for the interrupt vector table and the
     // entry points it leads to, CMOS defaults, text mode, DAC black with the
     // pixel mask open, a mouse driver loaded, the keyboard buffer empty and no
-    // key scripted, DOS's memory blocks laid out (emu/dos_memory.h), host
+    // key scripted, DOS's memory blocks laid out (emu/dos/dos_memory.h), host
     // clock, no descriptors, tracing off and the log empty; the interrupt
     // controllers, the timer and the keyboard controller as the BIOS leaves
     // them, the BIOS's tick count at the time of day, interrupts on, the
@@ -123,7 +124,7 @@ public:
     // interrupt (nothing traced: the program did not call it).
     void take_vector(uint8_t number);
 
-    static constexpr unsigned kDisplayWidth = 320, kDisplayHeight = 200;
+    static constexpr unsigned kDisplayWidth = MODE_13H_WIDTH, kDisplayHeight = MODE_13H_HEIGHT;
 
     // What the monitor shows in mode 13h: each frame byte through the pixel mask
     // and the DAC, row by row. Empty in any other mode.

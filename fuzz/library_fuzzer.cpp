@@ -26,7 +26,7 @@
 #include "device_model.h"
 #include "keyboard/keyboard.h"
 #include "memory_model.h"
-#include "meminfo/memory_pages.h"
+#include "meminfo/meminfo.h"
 #include "mouse/mouse.h"
 #include "platform/host/startup.h"
 #include "platform/memory.h"
@@ -427,7 +427,7 @@ private:
         const emu::FarPointer v = mouse_vector();
         return v.segment == 0 && v.offset == 0;
     }
-    bool vector_leads_somewhere() {
+    bool driver_found() {
         const emu::FarPointer v = mouse_vector();
         return !vector_null() && model_.at(((uint32_t(v.segment) << 4) + v.offset) & (emu::Memory::kSize - 1)) != 0xCF;
     }
@@ -447,7 +447,7 @@ private:
         // calls that look at it first do nothing; the reset's own reading is
         // its business, and only its outcome is taken.
         const bool sees_vector = !no_selector_;
-        const bool answers = sees_vector && vector_leads_somewhere();
+        const bool answers = sees_vector && driver_found();
         switch (op) {
         case 20:
             mouse_reset();
@@ -607,7 +607,7 @@ private:
     // The mouse driver's cursor is hidden around the copy (when a driver is
     // there to hear it).
     void around_the_copy(uint16_t ax) {
-        if (!no_selector_ && vector_leads_somewhere()) driver_hears(ax);
+        if (!no_selector_ && driver_found()) driver_hears(ax);
     }
 
     // The back buffer into the frame: on pm32 program memory filled from the

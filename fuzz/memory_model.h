@@ -8,10 +8,10 @@
 #include <cstring>
 #include <vector>
 
-#include "emu/dos_memory.h"
+#include "emu/dos/dos_memory.h"
 #include "emu/memory.h"
 #include "emu/vector_table.h"
-#include "emu/video_bios.h"
+#include "emu/bios/video_bios.h"
 #include "exact_shapes.h"
 #include "pc/constants.h"
 

@@ -7,7 +7,7 @@
 
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
-#include "gfx13/loop_placement.h"
+#include "gfx13/loop_codegen_hints.h"
 #include "gfx13/min_max.h"
 
 namespace {

@@ -7,10 +7,11 @@
 #define GFX13_H
 #include <stdint.h>
 
+#include "pc/mode_13h.h"
 #include "platform/target_facts.h"
 
-#define SCREEN_WIDTH 320
-#define SCREEN_HEIGHT 200
+#define SCREEN_WIDTH MODE_13H_WIDTH
+#define SCREEN_HEIGHT MODE_13H_HEIGHT
 #define FRAME_BYTES 64000u
 #define BENCH_FRAMES 2550u
 #define PALETTE_ENTRIES 255

@@ -1,7 +1,7 @@
 // Single pixels. Coordinates outside the 320 x 200 frame reach no memory at
 // all: in 16-bit arithmetic they would wrap onto other pixels or into the
 // undisplayed tail of the window, so writes are skipped and reads give 0.
-#include "gfx13/access/called_per_store.h"
+#include "gfx13/access/store_calls_not_inlined.h"
 #include "gfx13/access/frame_access.h"
 #include "gfx13/gfx13.h"
 

@@ -7,6 +7,7 @@
 
 #include "keyboard/keyboard.h"
 #include "pc/constants.h"
+#include "pc/keys.h"
 #include "platform/bus.h"
 #include "platform/interrupt.h"
 
@@ -18,12 +19,12 @@ extern "C" int atexit(void (*function)(void));
 namespace {
 
 // The keyboard's answers to commands and its error codes: no key.
-constexpr uint8_t kOverrun = 0x00, kEcho = 0xEE, kResend = 0xFE, kError = 0xFF;
+constexpr uint8_t kOverrun = KEYBOARD_OVERRUN, kEcho = KEYBOARD_ECHO, kResend = KEYBOARD_RESEND, kError = KEYBOARD_ERROR;
 // Pause sends E1h 1Dh 45h E1h 9Dh C5h and no break of its own: none of it is held.
-constexpr uint8_t kPausePrefix = 0xE1, kPauseTail = 2;
+constexpr uint8_t kPausePrefix = KEYBOARD_CODE_PAUSE, kPauseTail = 2;
 // The keyboard wraps grey keys in make and break codes of a shift (E0h 2Ah,
 // E0h 36h) when a shift key is down: not keys of their own.
-constexpr uint8_t kLeftShift = 0x2A, kRightShift = 0x36;
+constexpr uint8_t kLeftShift = SCAN_LEFT_SHIFT, kRightShift = SCAN_RIGHT_SHIFT;
 
 volatile uint8_t held[256];
 volatile bool extended = false;

@@ -4,6 +4,8 @@
 #define GFX13_KEYBOARD_H
 #include <stdint.h>
 
+#include "pc/keys.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -13,26 +15,27 @@ extern "C" {
 #define KEY_SCAN(key) ((uint8_t)((key) >> 8))
 #define KEY_CHAR(key) ((uint8_t)((key) & 0xFF))
 
-/* Scan codes of keys without a character of their own. */
-#define KEY_SCAN_ESCAPE 0x01
-#define KEY_SCAN_ENTER 0x1C
-#define KEY_SCAN_SPACE 0x39
-#define KEY_SCAN_F1 0x3B
-#define KEY_SCAN_F2 0x3C
-#define KEY_SCAN_UP 0x48
-#define KEY_SCAN_LEFT 0x4B
-#define KEY_SCAN_RIGHT 0x4D
-#define KEY_SCAN_DOWN 0x50
+/* Scan codes of keys without a character of their own (pc/keys.h has
+ * every key's). */
+#define KEY_SCAN_ESCAPE SCAN_ESCAPE
+#define KEY_SCAN_ENTER SCAN_ENTER
+#define KEY_SCAN_SPACE SCAN_SPACE
+#define KEY_SCAN_F1 SCAN_F1
+#define KEY_SCAN_F2 SCAN_F2
+#define KEY_SCAN_UP SCAN_UP
+#define KEY_SCAN_LEFT SCAN_LEFT
+#define KEY_SCAN_RIGHT SCAN_RIGHT
+#define KEY_SCAN_DOWN SCAN_DOWN
 
 /* Bits of shift_state(). */
-#define KEY_RIGHT_SHIFT 0x01
-#define KEY_LEFT_SHIFT 0x02
-#define KEY_CTRL 0x04
-#define KEY_ALT 0x08
-#define KEY_SCROLL_LOCK 0x10
-#define KEY_NUM_LOCK 0x20
-#define KEY_CAPS_LOCK 0x40
-#define KEY_INSERT 0x80
+#define KEY_RIGHT_SHIFT SHIFT_FLAG_RIGHT_SHIFT
+#define KEY_LEFT_SHIFT SHIFT_FLAG_LEFT_SHIFT
+#define KEY_CTRL SHIFT_FLAG_CTRL
+#define KEY_ALT SHIFT_FLAG_ALT
+#define KEY_SCROLL_LOCK SHIFT_FLAG_SCROLL_LOCK
+#define KEY_NUM_LOCK SHIFT_FLAG_NUM_LOCK
+#define KEY_CAPS_LOCK SHIFT_FLAG_CAPS_LOCK
+#define KEY_INSERT SHIFT_FLAG_INSERT
 
 /* 1 if a key waits to be read, else 0; the key stays in the buffer (int 16h
  * function 01h). */

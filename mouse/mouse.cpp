@@ -32,7 +32,7 @@ bool driver_found() {
 // A reset goes out through any vector but a null one: an interrupt through a
 // null vector jumps to address 0 and takes the program down, and no driver
 // answers there, so the reset finds none.
-bool vector_leads_somewhere() { return !platform::real_memory_reachable() || !mouse_vector().null(); }
+bool vector_not_null() { return !platform::real_memory_reachable() || !mouse_vector().null(); }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ uint16_t mouse_y;
 uint16_t mouse_present;
 
 void mouse_reset(void) {
-    if (!vector_leads_somewhere()) {
+    if (!vector_not_null()) {
         mouse_present = 0;
         return;
     }

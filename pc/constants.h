@@ -189,6 +189,10 @@
 #define BDA_KEYBOARD_TAIL 0x1C
 #define BDA_KEYBOARD_BUFFER 0x1E
 #define BDA_KEYBOARD_BUFFER_END 0x3E
+/* The video BIOS's part of it: a column and a row byte per page for the
+ * eight pages' cursors, and the page shown. */
+#define BDA_CURSOR_POSITIONS 0x50
+#define BDA_ACTIVE_PAGE 0x62
 
 /* CMOS of the real-time clock. */
 #define PORT_CMOS_INDEX 0x70
@@ -287,6 +291,13 @@
 #define KEYBOARD_CODE_BREAK 0x80
 #define KEYBOARD_ACKNOWLEDGE 0xFA
 #define KEYBOARD_SELF_TEST_PASSED 0xAA
+/* The keyboard's other bytes that are no key: before the Pause key's
+ * sequence, its buffer overrun (set 1's), an echo, a resend, an error. */
+#define KEYBOARD_CODE_PAUSE 0xE1
+#define KEYBOARD_OVERRUN 0x00
+#define KEYBOARD_ECHO 0xEE
+#define KEYBOARD_RESEND 0xFE
+#define KEYBOARD_ERROR 0xFF
 /* The hardware interrupts' vectors as the BIOS sets them, and the tick the
  * BIOS's timer handler passes on to programs. */
 #define INT_TIMER 0x08

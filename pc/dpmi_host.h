@@ -1,5 +1,5 @@
 /* What the project's DPMI host (platform/dos/dpmi_host, nasm) and its twin in
- * the emulated PC (emu/dpmi.cpp, emu/descriptors.h) answer alike: the
+ * the emulated PC (emu/dos/dpmi.cpp, emu/descriptors.h) answer alike: the
  * descriptors int 31h hands out, the program's own selectors, how many words
  * 0300h copies, and what 0009h takes as access rights. The host's include is
  * generated from this file (cmake/nasm_include_from_headers.cmake). */

@@ -8,11 +8,11 @@
 #include "platform/target_facts.h"
 
 #if GFX13_PROTECTED_MODE
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #elif GFX13_SPLIT_FAR_ADDRESS
-#include "platform/targets/int.h"
+#include "platform/target_calls/int_calls.h"
 #else
-#include "platform/targets/real_mode.h"
+#include "platform/target_calls/real_mode_calls.h"
 #endif
 
 /* Checked wherever concepts exist: the library is C++20 throughout, and a

@@ -5,6 +5,11 @@
 # into the emulated PC it runs on. The drivers, the library and the programs
 # reach the machine only through the platform layer: nothing in them includes
 # the emulated PC, nor the display that looks at it.
+# Inside the emulated PC the same holds by kind: the chips (emu/chips/) know
+# nothing of the firmware over them, the BIOS (emu/bios/) nothing of DOS and
+# its drivers (emu/dos/), and none of them the stand-ins outside the PC
+# (emu/outside/: the scripted keys, the sound file); the machine at emu/
+# itself plugs them all together.
 #   cmake -DSOURCE_DIR=<repo> -P check_seams.cmake
 set(include_regex "^[ \t]*#[ \t]*include[ \t]*[<\"]")
 set(offenders "")
@@ -30,6 +35,9 @@ set(above_drivers "gfx13|programs|examples|display")
 set(above_platform "${drivers}|${above_drivers}")
 check_folder(pc "(emu|platform|${above_platform})/")
 check_folder(emu "(platform|${above_platform})/")
+check_folder(emu/chips "emu/(bios|dos|outside)/")
+check_folder(emu/bios "emu/(dos|outside)/")
+check_folder(emu/dos "emu/outside/")
 # The host platform alone may include emu/.
 check_folder(platform/host "(${above_platform})/")
 file(GLOB_RECURSE platform_files ${SOURCE_DIR}/platform/*.h ${SOURCE_DIR}/platform/*.cpp)

@@ -27,7 +27,7 @@
 #include "display/picture.h"
 #include "display/png_file.h"
 #include "display/pointer.h"
-#include "emu/psf_font.h"
+#include "emu/bios/psf_font.h"
 #include "display/render.h"
 #include "display/scaling.h"
 #include "display/settings.h"

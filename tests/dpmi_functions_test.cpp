@@ -10,7 +10,7 @@
 
 #include "machine_fixture.h"
 #include "platform/host/memory.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "tests/dpmi_function_table.h"
 
 namespace {

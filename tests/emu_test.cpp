@@ -5,7 +5,7 @@
 
 #include "emu/fault.h"
 #include "emu/machine.h"
-#include "emu/text_rows.h"
+#include "emu/bios/text_rows.h"
 #include "pc/constants.h"
 
 namespace {

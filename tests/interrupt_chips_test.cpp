@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "emu/key_feed.h"
+#include "emu/outside/key_feed.h"
 #include "emu/machine.h"
-#include "emu/wav_file.h"
-#include "emu/timed_key_script.h"
+#include "emu/outside/wav_file.h"
+#include "emu/outside/timed_key_script.h"
 #include "pc/constants.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "emu/timed_key_script.h"
+#include "emu/outside/timed_key_script.h"
 #include "gfx13/gfx13.h"
 #include "keyboard/keyboard.h"
 #include "machine_fixture.h"

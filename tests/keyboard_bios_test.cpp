@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "emu/key_script.h"
+#include "emu/outside/key_script.h"
 #include "emu/machine.h"
 #include "pc/constants.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "keyboard/keyboard.h"
-#include "emu/key_script.h"
+#include "emu/outside/key_script.h"
 #include "machine_fixture.h"
 
 namespace {

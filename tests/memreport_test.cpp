@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "machine_fixture.h"
-#include "meminfo/memory_pages.h"
+#include "meminfo/meminfo.h"
 #include "programs/memreport/memreport.h"
 
 namespace {

@@ -11,6 +11,7 @@
 
 #include "gfx13/gfx13.h"
 #include "machine_fixture.h"
+#include "pc/constants.h"
 #include "platform/console.h"
 
 namespace {
@@ -140,7 +141,7 @@ protected:
             }
     }
     static std::pair<unsigned, unsigned> cursor() {
-        const uint8_t* bda = m().memory.bytes() + 0x450;
+        const uint8_t* bda = m().memory.bytes() + BIOS_DATA_SEGMENT * PARAGRAPH_BYTES + BDA_CURSOR_POSITIONS;
         return {bda[0], bda[1]};
     }
 };

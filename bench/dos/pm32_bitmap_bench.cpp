@@ -11,7 +11,7 @@
 #include "gfx13/bitmap.h"
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 
 extern "C" {
 void pm32_reference_clear_rep_stosd(uint8_t colour, uint16_t selector);

@@ -4,7 +4,7 @@
 #pragma once
 #include "gfx13/gfx13.h"
 #include "platform/console.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "platform/tick_clock.h"
 
 namespace bench {

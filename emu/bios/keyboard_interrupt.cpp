@@ -1,26 +1,23 @@
 #include "emu/bios/keyboard_interrupt.h"
 
-#include "emu/pc_keys.h"
+#include "emu/bios/keystrokes.h"
 
 namespace emu {
 
 namespace {
 
 constexpr uint8_t kLastWasE0 = 0x02;
-constexpr uint8_t kScanCtrl = 0x1D, kScanLeftShift = 0x2A, kScanRightShift = 0x36, kScanAlt = 0x38;
-constexpr uint8_t kScanCapsLock = 0x3A, kScanNumLock = 0x45, kScanScrollLock = 0x46;
 // Codes that are the keyboard's answers, not keys. (Its self-test's AAh is
 // also left Shift's break code, and is taken as that, as the BIOS takes it.)
-constexpr uint8_t kKeyboardOverrun = 0x00, kKeyboardError = 0xFF, kPausePrefix = 0xE1, kEcho = 0xEE;
 
 struct ShiftKey {
     uint8_t scan, flag;
     bool toggles;
 };
 constexpr ShiftKey kShiftKeys[] = {
-    {kScanLeftShift, kLeftShift, false}, {kScanRightShift, kRightShift, false}, {kScanCtrl, kCtrl, false},
-    {kScanAlt, kAlt, false},             {kScanCapsLock, kCapsLock, true},     {kScanNumLock, kNumLock, true},
-    {kScanScrollLock, kScrollLock, true},
+    {SCAN_LEFT_SHIFT, kLeftShift, false}, {SCAN_RIGHT_SHIFT, kRightShift, false}, {SCAN_CTRL, kCtrl, false},
+    {SCAN_ALT, kAlt, false},             {SCAN_CAPS_LOCK, kCapsLock, true},     {SCAN_NUM_LOCK, kNumLock, true},
+    {SCAN_SCROLL_LOCK, kScrollLock, true},
 };
 
 }  // namespace
@@ -35,7 +32,7 @@ void BiosKeyboardInterrupt::take(uint8_t code) {
         set_flags3(uint8_t(flags3() | kLastWasE0));
         return;
     }
-    if (code == kKeyboardOverrun || code == kKeyboardError || code == kPausePrefix || code == kEcho ||
+    if (code == KEYBOARD_OVERRUN || code == KEYBOARD_ERROR || code == KEYBOARD_CODE_PAUSE || code == KEYBOARD_ECHO ||
         code == KEYBOARD_ACKNOWLEDGE)
         return;
     const bool grey = (flags3() & kLastWasE0) != 0;
@@ -45,7 +42,7 @@ void BiosKeyboardInterrupt::take(uint8_t code) {
     for (const ShiftKey& s : kShiftKeys) {
         if (s.scan != scan) continue;
         // E0h 2Ah and E0h 36h are the keyboard's fake shifts around grey keys.
-        if (grey && (scan == kScanLeftShift || scan == kScanRightShift)) return;
+        if (grey && (scan == SCAN_LEFT_SHIFT || scan == SCAN_RIGHT_SHIFT)) return;
         uint8_t flags = bios_.shift_flags();
         if (s.toggles)
             flags = released ? flags : uint8_t(flags ^ s.flag);

@@ -8,9 +8,9 @@
 #pragma once
 #include <cstdint>
 
+#include "emu/bios/keyboard_bios.h"
 #include "emu/chips/interrupt_controller.h"
 #include "emu/chips/keyboard_controller.h"
-#include "emu/keyboard_bios.h"
 #include "emu/memory.h"
 #include "emu/vector_table.h"
 #include "pc/constants.h"

@@ -1,5 +1,5 @@
-#include "gfx13/access/int.h"
-#include "gfx13/access/called_per_store.h"
+#include "gfx13/access/frame_int.h"
+#include "gfx13/access/store_calls_not_inlined.h"
 #include "platform/memory.h"
 
 extern "C" {

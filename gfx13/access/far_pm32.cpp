@@ -1,6 +1,6 @@
 // Each operation loads linear_selector into FS itself, then accesses the given
 // linear address through it.
-#include "gfx13/access/pm32.h"
+#include "gfx13/access/frame_pm32.h"
 
 extern "C" {
 

@@ -1,6 +1,6 @@
 // The far address holds the segment in its upper and the offset in its lower half.
-#include "gfx13/access/real_mode.h"
-#include "gfx13/access/called_per_store.h"
+#include "gfx13/access/frame_real_mode.h"
+#include "gfx13/access/store_calls_not_inlined.h"
 #include "platform/memory.h"
 
 namespace {

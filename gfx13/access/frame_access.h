@@ -6,11 +6,11 @@
 #include "platform/target_facts.h"
 
 #if GFX13_PROTECTED_MODE
-#include "gfx13/access/pm32.h"
+#include "gfx13/access/frame_pm32.h"
 #elif GFX13_SPLIT_FAR_ADDRESS
-#include "gfx13/access/int.h"
+#include "gfx13/access/frame_int.h"
 #else
-#include "gfx13/access/real_mode.h"
+#include "gfx13/access/frame_real_mode.h"
 #endif
 
 // Every kind of batch the access hands the routines, checked wherever

@@ -4,7 +4,7 @@
 #include "platform/dos/interrupt_call.h"
 #include "platform/register_copy.h"
 #include "platform/registers.h"
-#include "platform/targets/int.h"
+#include "platform/target_calls/int_calls.h"
 
 extern "C" {
 

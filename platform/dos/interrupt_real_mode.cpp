@@ -2,7 +2,7 @@
 #include "platform/dos/interrupt_call.h"
 #include "platform/register_copy.h"
 #include "platform/registers.h"
-#include "platform/targets/real_mode.h"
+#include "platform/target_calls/real_mode_calls.h"
 
 extern "C" void int86_call(uint8_t number, const struct int86_regs* in, struct int86_regs* out) {
     platform::interrupt_frame frame{};

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "emu/dos_memory.h"
+#include "emu/dos/dos_memory.h"
 #include "platform/host/program_thread.h"
 
 namespace dos_buffer {

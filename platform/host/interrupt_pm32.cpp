@@ -3,7 +3,7 @@
 #include "pc/constants.h"
 #include "platform/register_copy.h"
 #include "platform/registers.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 
 // The emulated host takes the registers as the DOS host does. Its 0300h
 // refuses (8021h): a plain call carries no structure it could reach here.

@@ -4,7 +4,7 @@
 #include "platform/host/program_thread.h"
 #include "platform/host/register_blocks.h"
 #include "platform/registers.h"
-#include "platform/targets/int.h"
+#include "platform/target_calls/int_calls.h"
 
 extern "C" {
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "emu/console.h"
+#include "emu/bios/console.h"
 #include "platform/host/output_check.h"
 
 namespace platform {

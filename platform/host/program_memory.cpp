@@ -1,6 +1,6 @@
 // getenv's view of the program on the host: the emulated DOS's PSP and the
 // emulated PC's first megabyte, where DOS put the program's environment.
-#include "emu/dos_memory.h"
+#include "emu/dos/dos_memory.h"
 #include "emu/memory.h"
 #include "platform/host/program_thread.h"
 #include "platform/libc/program_memory.h"

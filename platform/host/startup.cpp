@@ -8,8 +8,8 @@
 
 #include "emu/fault.h"
 #include "emu/machine.h"
-#include "emu/timed_key_script.h"
-#include "emu/wav_file.h"
+#include "emu/outside/timed_key_script.h"
+#include "emu/outside/wav_file.h"
 #include "platform/host/interrupt_hooks.h"
 #include "platform/host/output_check.h"
 #include "platform/host/program_thread.h"
@@ -29,7 +29,7 @@ namespace {
 }
 
 // GFX13_KEYS: keys typed for the program, at their times or as it reads them
-// (emu/timed_key_script.h). A key that is not understood stops the program
+// (emu/outside/timed_key_script.h). A key that is not understood stops the program
 // before it starts: a script that typed other keys than were written would
 // make a run that proves nothing.
 void type_scripted_keys(emu::Machine& m) {

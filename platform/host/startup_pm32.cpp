@@ -5,7 +5,7 @@
 #include "platform/host/startup.h"
 #include "platform/memory.h"
 #include "pc/constants.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 
 extern "C" {
 uint16_t linear_selector = 0;

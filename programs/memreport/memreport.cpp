@@ -1,6 +1,6 @@
 #include "programs/memreport/memreport.h"
 
-#include "meminfo/memory_pages.h"
+#include "meminfo/meminfo.h"
 #include "platform/console.h"
 
 extern "C" int memreport_main(int, char**) {

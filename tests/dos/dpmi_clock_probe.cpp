@@ -9,7 +9,7 @@
 
 #include "platform/bus.h"
 #include "platform/dos/pm32/fs_access.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "platform/tick_clock.h"
 #include "tests/dos/dpmi_print.h"
 

@@ -5,7 +5,7 @@
 #include <stdint.h>
 
 #include "platform/dos/pm32/fs_access.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "tests/dos/dpmi_print.h"
 
 namespace {

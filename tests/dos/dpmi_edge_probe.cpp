@@ -24,7 +24,7 @@
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/dos/pm32/fs_access.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "tests/dos/dpmi_print.h"
 
 extern "C" char __heap_start[], __heap_end[];

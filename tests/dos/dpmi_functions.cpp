@@ -7,7 +7,7 @@
 #include "platform/dos/pm32/conventional_memory.h"
 #include "platform/dos/pm32/dpmi.h"
 #include "pc/constants.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "tests/dos/dpmi_print.h"
 #include "tests/dpmi_function_table.h"
 

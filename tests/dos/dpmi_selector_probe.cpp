@@ -9,7 +9,7 @@
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/memory.h"
 #include "pc/constants.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "tests/dos/dpmi_print.h"
 
 using dpmi_test::print;

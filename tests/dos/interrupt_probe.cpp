@@ -33,7 +33,7 @@
 #include "tests/dos/fault_probe.h"
 #if defined(GFX13_TARGET_PM32)
 #include "platform/dos/pm32/fs_access.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #else
 #include "platform/dos/segment_access.h"
 #endif

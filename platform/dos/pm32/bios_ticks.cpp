@@ -1,7 +1,7 @@
 // Through GS and linear_selector: FS belongs to the library's frame access.
 #include "pc/constants.h"
 #include "platform/libc/bios_ticks.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 
 uint32_t c_time::bios_ticks() {
     constexpr uint32_t kAt = BIOS_DATA_SEGMENT * PARAGRAPH_BYTES + BDA_TICK_COUNT;

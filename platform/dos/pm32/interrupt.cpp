@@ -1,7 +1,7 @@
 // The pm32 software-interrupt call on DOS: the DPMI host's 0300h. As on every
 // target, the result of the call itself is not read.
 #include "platform/dos/pm32/dpmi.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 
 // ES = DS here, as GCC keeps it, so a function taking ES:EDI reaches the
 // program's data.

@@ -9,7 +9,7 @@
 #include "platform/dos/pm32/dpmi.h"
 #include "platform/dos/program_run.h"
 #include "pc/constants.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 
 extern "C" {
 uint16_t linear_selector = 0;

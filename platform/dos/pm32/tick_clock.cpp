@@ -4,7 +4,7 @@
 
 #include "pc/constants.h"
 #include "platform/dos/tick_clock_reading.h"
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "platform/tick_clock.h"
 
 namespace {

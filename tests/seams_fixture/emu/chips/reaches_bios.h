@@ -1,0 +1,2 @@
+// Planted: a chip reaching up into the firmware that drives it.
+#include "emu/bios/video_bios.h"
