@@ -68,7 +68,7 @@ gfx13_dos_session_test(pm32.edges_without_xms
   STEP "LAUNCH.COM regs DPMIEDGE.COM child" STATUS 0 OUTPUT "^child ran\nchild exit status 5\nchanged: none\n$"
   STEP MACHINE.COM STATUS 0 SAME_AS 1
   STEP MEMSTATE.COM STATUS 0 SAME_AS 2
-  STEP ${memreport_name} STATUS 0 OUTPUT "^32 pages of 64 Kilobyte Segments\n$")
+  STEP ${memreport_name} STATUS 0 OUTPUT "${memory_report_32}")
 set_tests_properties(dos.pm32.edges_of_memory_and_loading dos.pm32.edges_without_xms PROPERTIES LABELS dos TIMEOUT 180)
 
 # The resident host: a client's stack has a guard page too (a recursion past

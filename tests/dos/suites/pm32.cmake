@@ -22,7 +22,6 @@ while(dpmi_programs)
     DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
 endwhile()
 
-set(dos_intact_report "^256 pages of 64 Kilobyte Segments\n$")
 get_target_property(fpspm32 fpsbench-pm32 GFX13_DOS_PROGRAM)
 get_target_property(memreport memreport-l86 GFX13_DOS_PROGRAM)
 get_target_property(probe dpmi_selector_probe GFX13_DOS_PROGRAM)
@@ -37,7 +36,8 @@ function(gfx13_pm32_probe_test name program expected)
     STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
 endfunction()
 
-set(fpspm32_report "^[0-9]+\\.[0-9][0-9][0-9][0-9][0-9][0-9] FPS\n$")
+gfx13_report_form(fpsbench-pm32 fpspm32_form)
+gfx13_report_pattern(${fpspm32_form} fpspm32_report)
 gfx13_dos_session_test(pm32.fpsbench_report_then_dos_intact FILES ${fpspm32} ${memreport}
   STEP FPSPM32.COM STATUS 0 OUTPUT "${fpspm32_report}"
   STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
@@ -79,7 +79,7 @@ foreach(variant "" _without_xms)
   endif()
   gfx13_dos_session_test(pm32.no_memory_above_1_mb${variant} FILES ${fpspm32} ${memreport} -DMEMSIZE=1 ${xms}
     STEP FPSPM32.COM STATUS 1 OUTPUT "${no_extended_memory}"
-    STEP ${memreport_name} STATUS 0 OUTPUT "^10 pages of 64 Kilobyte Segments\n$")
+    STEP ${memreport_name} STATUS 0 OUTPUT "${memory_report_10}")
 endforeach()
 gfx13_dos_test(pm32.large_image_file_size ${CMAKE_COMMAND} -DFILE=${CMAKE_CURRENT_BINARY_DIR}/DPMIBIG.COM -DLEAST=204800
           -P ${CMAKE_CURRENT_SOURCE_DIR}/runs/file_at_least.cmake)
@@ -89,7 +89,7 @@ gfx13_dos_session_test(pm32.extended_memory
   -DMEMSIZE=63 -DTIMEOUT=170
   STEP DPMIMEM.COM STATUS 0 EXPECTED ${CMAKE_CURRENT_SOURCE_DIR}/probes/dpmi_memory_probe.expected
   STEP DPMIHEAP.COM STATUS 0 OUTPUT "^malloc 32 MB: yes\nwritten and read back: yes\nfreed and had again: yes\n$"
-  STEP ${memreport_name} STATUS 0 OUTPUT "^1008 pages of 64 Kilobyte Segments\n$")
+  STEP ${memreport_name} STATUS 0 OUTPUT "${memory_report_1008}")
 
 # DOS memory blocks through 0100h-0102h (probes/dpmi_dos_memory_probe.cpp), then DOS
 # intact.
@@ -205,7 +205,7 @@ gfx13_dos_session_test(pm32.stack_overflow_reported_far_up FILES ${CMAKE_CURRENT
   -DMEMSIZE=63
   STEP "DPMISTKF.COM 250" STATUS 0 OUTPUT "^returned from depth 250\n$"
   STEP "DPMISTKF.COM 300" STATUS 255 OUTPUT "${stack_overflow}"
-  STEP ${memreport_name} STATUS 0 OUTPUT "^1008 pages of 64 Kilobyte Segments\n$")
+  STEP ${memreport_name} STATUS 0 OUTPUT "${memory_report_1008}")
 
 # The start-up's promises (probes/start_up_probe.cpp) kept by the pm32 start-up too.
 gfx13_start_up_tests(pm32 start_up_probe_pm32 STARTPM.COM pm32.start_up_)

@@ -45,7 +45,7 @@ gfx13_dos_session_test(real_mode.exceptions_end_the_program FILES ${fault_progra
   STEP RMFAULT.COM STATUS 0 OUTPUT "^no fault\n$"
   STEP "RMFAULT.COM exit" STATUS 7 OUTPUT "^$"
   STEP "RMFAULT.COM vectors" STATUS 0 OUTPUT "no fault" SAME_AS 1
-  STEP ${memreport_name} STATUS 0 OUTPUT "^256 pages of 64 Kilobyte Segments\n$")
+  STEP ${memreport_name} STATUS 0 OUTPUT "${dos_intact_report}")
 set_tests_properties(dos.real_mode.exceptions_end_the_program PROPERTIES LABELS dos TIMEOUT 180)
 
 # The launcher: a memory block that holds the program's file but not its .bss

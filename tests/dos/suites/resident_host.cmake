@@ -59,7 +59,7 @@ foreach(way 4c 20 00300 exception abort)
                                     STEP MACHINE.COM STATUS 0 SAME_AS 2)
 endforeach()
 list(APPEND through_resident_host STEP HOSTQRY.COM STATUS 0 OUTPUT "${resident_answer}$"
-                                  STEP ${memreport_name} STATUS 0 OUTPUT "^1008 pages of 64 Kilobyte Segments\n$")
+                                  STEP ${memreport_name} STATUS 0 OUTPUT "${memory_report_1008}")
 set(client_files)
 foreach(client DPMIMEM DPMIHEAP DPMIDOSM DPMIBIG DPMIEXIT DPMIV86)
   list(APPEND client_files ${CMAKE_CURRENT_BINARY_DIR}/${client}.COM)
