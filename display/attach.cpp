@@ -78,7 +78,7 @@ ModuleEntries load_module(const std::string& path) {
 // Under the address sanitizer's leak checker, what the display's libraries
 // keep for the life of the process is not the program's leak: SDL's D-Bus
 // connection and what SDL's video and the X libraries under it allocate once.
-// The same list as tests/leak_suppressions.txt, built in, so that any run
+// The same list as tests/fixtures/leak_suppressions.txt, built in, so that any run
 // that opens a window ends with the program's own status.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -1,6 +1,6 @@
 # The shapes the DOS tests come in, written once: a test program built as a DOS
-# program, one program run in DOSBox and checked (run_program.cmake), and
-# several run one after the other in one session (dpmi_session.cmake).
+# program, one program run in DOSBox and checked (runs/run_program.cmake), and
+# several run one after the other in one session (runs/dpmi_session.cmake).
 # Each test is added through gfx13_dos_test, so it is named dos.<name> and
 # carries the label `dos`.
 
@@ -37,13 +37,13 @@ function(gfx13_dos_test_program target key dos_name)
 endfunction()
 
 # gfx13_dos_run_test(<name> <program> <-Dsetting>...)
-# Runs <program> alone in DOSBox; the settings are run_program.cmake's (EXPECT,
+# Runs <program> alone in DOSBox; the settings are runs/run_program.cmake's (EXPECT,
 # REPORT, STATUS, ARGS, ...). A setting that holds a list ("-DARGS=one;two")
 # stays one argument.
 function(gfx13_dos_run_test name program)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "")
   gfx13_dos_test(${name} ${CMAKE_COMMAND} -DRUNNER=${runner} -DPROGRAM=${program} ${arg_UNPARSED_ARGUMENTS}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/runs/run_program.cmake)
 endfunction()
 
 # gfx13_dos_session_test(<name> FILES <file>... [<-Dsetting>...]
@@ -51,7 +51,7 @@ endfunction()
 #   STEP ...)
 # The files copied to C:\ and the steps run in that order in one DOSBox
 # session; steps count from 1 in the order given. The settings are
-# dpmi_session.cmake's (CYCLES, MEMSIZE, TIMEOUT, XMS, SOUND_BLASTER_IRQ).
+# runs/dpmi_session.cmake's (CYCLES, MEMSIZE, TIMEOUT, XMS, SOUND_BLASTER_IRQ).
 function(gfx13_dos_session_test name)
   set(files)
   set(settings)
@@ -92,5 +92,5 @@ function(gfx13_dos_session_test name)
     message(FATAL_ERROR "gfx13_dos_session_test(${name}): no FILES or no STEP")
   endif()
   gfx13_dos_test(${name} ${CMAKE_COMMAND} "-DFILES=${files}" -DSTEPS=${step} ${settings} ${steps}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/dpmi_session.cmake)
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/runs/dpmi_session.cmake)
 endfunction()

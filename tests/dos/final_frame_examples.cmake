@@ -28,9 +28,9 @@ function(gfx13_final_frame_twin twin example keys dump_file)
   add_library(${twin}_example OBJECT ${GFX13_SOURCE_DIR}/examples/${example}.cpp)
   target_link_libraries(${twin}_example PRIVATE gfx13::${key})
   gfx13_c_library(${twin}_example)
-  add_executable(${twin} $<TARGET_OBJECTS:${twin}_example> ${here}/final_frame_hook.cpp ${here}/frame_dump.cpp
-                 ${here}/store_key_${store_key_form_${key}}.cpp ${here}/${dump_file})
-  target_include_directories(${twin} PRIVATE ${here})
+  add_executable(${twin} $<TARGET_OBJECTS:${twin}_example> ${here}/twins/final_frame_hook.cpp ${here}/twins/frame_dump.cpp
+                 ${here}/twins/store_key_${store_key_form_${key}}.cpp ${here}/${dump_file})
+  target_include_directories(${twin} PRIVATE ${here}/twins)
   target_compile_definitions(${twin} PRIVATE "GFX13_FINAL_FRAME_KEYS=${key_list}")
   target_link_libraries(${twin} PRIVATE gfx13::${key})
   target_link_options(${twin} PRIVATE -Wl,--wrap=set_textmode -Wl,--wrap=set_mode13)

@@ -2,10 +2,13 @@
 // target's form, exits with status 0, and reports what native DOSBox reports
 // at the same fixed cycles: the same memory count, a rate within one clock
 // second (whole-second clocks) or within 0.5 % (the tick clock).
-//   node deliverable_report.mjs --site <site> --program <FILE.COM> --kind <kind> [--runner <run-in-dosbox>]
-// kind: memreport, fps-tick, fps-seconds, fps-int.
+//   node deliverable_report.mjs --site <site> --program <FILE.COM> --kind <kind> --forms <report_forms.json>
+//                               [--runner <run-in-dosbox>]
+// kind: a form of programs/report_forms.json (memreport, fps-tick, fps-seconds, fps-int),
+// whose patterns the CMake tests check too.
 import assert from "node:assert/strict";
 import { execFile } from "node:child_process";
+import { readFileSync } from "node:fs";
 import { test } from "node:test";
 import { promisify } from "node:util";
 
@@ -13,7 +16,10 @@ import { DEFAULT_CYCLES } from "../dos_session.js";
 import { options, runToEnd } from "./wasm_dosbox.mjs";
 
 const FRAMES = 2550;
-const { site, program, kind, runner } = options();
+const { site, program, kind, forms: formsFile, runner } = options();
+const patterns = JSON.parse(readFileSync(formsFile, "utf8")).forms;
+assert.ok(patterns[kind], `no report form ${kind} in ${formsFile}`);
+const pattern = new RegExp(patterns[kind].pattern);
 
 async function nativeReport() {
   const { stdout } = await promisify(execFile)(runner, ["--headless", "--timeout", "120", "--cycles", `fixed ${DEFAULT_CYCLES}`, program], {
@@ -23,16 +29,14 @@ async function nativeReport() {
   return stdout.replace(/\r\n/g, "\n");
 }
 
-// Each form gives back the elapsed time its numbers stand for, or fails.
+// Each benchmark form gives back the elapsed time its numbers stand for, or fails.
 const forms = {
   "fps-tick": {
-    pattern: /^([0-9]+\.[0-9]{6}) FPS\n$/,
     elapsed: (m) => FRAMES / Number(m[1]),
     close: (a, b) => Math.abs(a - b) <= 0.005 * b,
   },
   // A whole-second clock: the rate is 2550 / s for a whole s (0 s prints 2550).
   "fps-seconds": {
-    pattern: /^([0-9]+)\.000000 FPS\n$/,
     elapsed: (m) => {
       const rate = Number(m[1]);
       const s = rate === 0 ? FRAMES + 1 : Math.round(FRAMES / rate);
@@ -43,7 +47,6 @@ const forms = {
   },
   // Three rates for s + 1, s - 1 and s seconds, then the apology line.
   "fps-int": {
-    pattern: /^In range of ([0-9]+) FPS to ([0-9]+) FPS\nProbably closest to ([0-9]+) FPS\nSorry\. Inaccuracy due to MC's lack of float types\n$/,
     elapsed: (m) => {
       const [low, high, closest] = [m[1], m[2], m[3]].map(Number);
       const s = Math.round(FRAMES / closest);
@@ -56,7 +59,7 @@ const forms = {
 };
 
 function elapsedOf(form, text, who) {
-  const m = form.pattern.exec(text);
+  const m = pattern.exec(text);
   assert.ok(m, `${who} printed ${JSON.stringify(text)}`);
   return form.elapsed(m);
 }
@@ -67,7 +70,9 @@ if (kind === "memreport") {
     const pages = 10 + ((memsize - 1) * 1024) / 64 + (memsize > 1 ? 6 : 0);
     test(`the memory report counts ${pages} pages in ${memsize} MB`, async () => {
       const run = await runToEnd({ siteDir: site, program, memsize });
-      assert.equal(run.text, `${pages} pages of 64 Kilobyte Segments\n`);
+      const m = pattern.exec(run.text);
+      assert.ok(m, `the memory report printed ${JSON.stringify(run.text)}`);
+      assert.equal(Number(m[1]), pages, run.text);
       assert.equal(run.status, 0);
     });
   }

@@ -1,0 +1,52 @@
+# The deliverables' report forms (report_forms.json, which the web tests read
+# too), for the CMake tests.
+#   gfx13_report_form(<deliverable> <out-var>): the form's name, from the
+#     deliverable's name (<program>-<target's form>)
+#   gfx13_report_pattern(<form> <out-var>): its regular expression
+#   gfx13_exact_report(<form> <out-var> <number>...): the expression of the one
+#     report with those numbers, in the order they are printed
+set(GFX13_REPORT_FORMS_FILE ${CMAKE_CURRENT_LIST_DIR}/report_forms.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${GFX13_REPORT_FORMS_FILE})
+
+function(gfx13_report_form deliverable out)
+  if(deliverable MATCHES "^memreport-")
+    set(form memreport)
+  elseif(deliverable MATCHES "^fpsbench-pm32$")
+    set(form fps-tick)
+  elseif(deliverable MATCHES "^fpsbench-int$")
+    set(form fps-int)
+  elseif(deliverable MATCHES "^fpsbench-")
+    set(form fps-seconds)
+  else()
+    message(FATAL_ERROR "${deliverable}: no report form")
+  endif()
+  set(${out} ${form} PARENT_SCOPE)
+endfunction()
+
+function(gfx13_report_pattern form out)
+  file(READ ${GFX13_REPORT_FORMS_FILE} forms)
+  string(JSON pattern ERROR_VARIABLE missing GET "${forms}" forms ${form} pattern)
+  if(missing)
+    message(FATAL_ERROR "no report form ${form} in ${GFX13_REPORT_FORMS_FILE}")
+  endif()
+  set(${out} "${pattern}" PARENT_SCOPE)
+endfunction()
+
+function(gfx13_exact_report form out)
+  gfx13_report_pattern(${form} pattern)
+  foreach(number IN LISTS ARGN)
+    string(FIND "${pattern}" "(" start)
+    string(FIND "${pattern}" ")" end)
+    if(start LESS 0 OR end LESS start)
+      message(FATAL_ERROR "report form ${form} has fewer numbers than ${ARGN}")
+    endif()
+    math(EXPR after "${end} + 1")
+    string(SUBSTRING "${pattern}" 0 ${start} before)
+    string(SUBSTRING "${pattern}" ${after} -1 rest)
+    set(pattern "${before}${number}${rest}")
+  endforeach()
+  if(pattern MATCHES "[(]")
+    message(FATAL_ERROR "report form ${form} has more numbers than ${ARGN}")
+  endif()
+  set(${out} "${pattern}" PARENT_SCOPE)
+endfunction()
