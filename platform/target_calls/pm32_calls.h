@@ -51,7 +51,7 @@ struct dpmi_block {
     static bool carry(const rm_call_regs& regs) { return (regs.flags & 1) != 0; }
 };
 
-// The library's interrupt calls, through 0300h (platform/targets/fresh_block_call.h).
+// The library's interrupt calls, through 0300h (platform/target_calls/block_per_call_interrupts.h).
 inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
     return fresh_block_interrupt_ax<dpmi_block>(number, ax);
 }

@@ -31,7 +31,7 @@ struct int86_block {
     static bool carry(const int86_regs& regs) { return regs.cflag != 0; }
 };
 
-// The library's interrupt calls, through int86_call (platform/targets/fresh_block_call.h).
+// The library's interrupt calls, through int86_call (platform/target_calls/block_per_call_interrupts.h).
 inline interrupt_result interrupt_ax(uint8_t number, uint16_t ax) {
     return fresh_block_interrupt_ax<int86_block>(number, ax);
 }
