@@ -55,7 +55,7 @@ if(USE STREQUAL "installed")
   # Nothing of gfx13 built again: the client's program alone.
   file(GLOB_RECURSE objects ${WORK}/build/*.o ${WORK}/build/*.obj)
   foreach(object IN LISTS objects)
-    if(NOT object MATCHES "/paint\\.cpp\\.o(bj)?$")
+    if(NOT object MATCHES "/paint\\.cpp\\.o(bj)?$" AND NOT object MATCHES "/CMakeFiles/[0-9.]+/")
       message(FATAL_ERROR "built by a client of the installed gfx13: ${object}")
     endif()
   endforeach()
