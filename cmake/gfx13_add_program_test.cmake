@@ -23,7 +23,9 @@
 #    (<build>/gfx13_program_tests/<test>/), to look at or to take as the new
 #    expectation.
 # Each run starts in an empty folder of its own holding the program's data
-# files (gfx13_dos_program FILES), as drive C:.
+# files (gfx13_dos_program FILES), as drive C:; on the host a copy of the
+# program runs there, with the display module beside it, so that an
+# installed gfx13's program finds the installed module.
 function(gfx13_add_program_test)
   # Found from here: a client calls this from its own directories.
   set(script ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/gfx13_program_test.cmake)
@@ -85,6 +87,13 @@ function(gfx13_add_program_test)
     set(timeout 60)
     list(JOIN arg_KEYS " " keys)
     list(APPEND options "-DPROGRAM=$<TARGET_FILE:${arg_PROGRAM}>" "-DKEYS=${keys}")
+    # The display module (for the picture) goes beside the program's copy:
+    # this build's, or an installed gfx13's.
+    if(TARGET gfx13::display_module)
+      list(APPEND options "-DDISPLAY_MODULE=$<TARGET_FILE:gfx13::display_module>")
+    elseif(TARGET gfx13_display_module)
+      list(APPEND options "-DDISPLAY_MODULE=$<TARGET_FILE:gfx13_display_module>")
+    endif()
   endif()
   if(arg_TIMEOUT)
     set(timeout ${arg_TIMEOUT})

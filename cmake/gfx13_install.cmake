@@ -50,12 +50,15 @@ endforeach()
 install(TARGETS ${exported} ${startups} EXPORT gfx13_${GFX13_PLATFORM}
   ARCHIVE DESTINATION ${gfx13_library_dir}
   OBJECTS DESTINATION ${gfx13_library_dir}/objects)
+if(TARGET gfx13_display_module)
+  # Beside the libraries, and exported (gfx13::display_module): a client's
+  # program test puts it beside the program it runs.
+  set_target_properties(gfx13_display_module PROPERTIES EXPORT_NAME display_module)
+  install(TARGETS gfx13_display_module EXPORT gfx13_${GFX13_PLATFORM} LIBRARY DESTINATION ${gfx13_library_dir})
+endif()
+
 install(EXPORT gfx13_${GFX13_PLATFORM} NAMESPACE gfx13:: DESTINATION ${gfx13_package_dir}
   FILE gfx13-${GFX13_PLATFORM}-targets.cmake)
-if(TARGET gfx13_display_module)
-  # Beside the libraries: a program built against them loads it from here.
-  install(TARGETS gfx13_display_module LIBRARY DESTINATION ${gfx13_library_dir})
-endif()
 
 # What gfx13_dos_program() reads off the targets, which an export leaves out:
 # the target keys, each target's start-up, each start-up's linker script and

@@ -2,7 +2,7 @@
 # program in a fresh folder, then its exit status, output and last picture.
 #   cmake -DNAME=<test> -DWORK=<folder> -DPROGRAM=<program> [-DRUNNER=<run-in-dosbox>] [-DKEYS=<keys>]
 #         [-DFILES=<file>|...] [-DEXPECTED_OUTPUT_FILE=<file> | -DEXPECTED_OUTPUT_REGEX_FILE=<file>]
-#         [-DEXPECTED_SCREENSHOT=<png>] -DRUN_TIMEOUT=<seconds> -P gfx13_program_test.cmake -- [<argument>...]
+#         [-DEXPECTED_SCREENSHOT=<png>] [-DDISPLAY_MODULE=<module>] -DRUN_TIMEOUT=<seconds> -P gfx13_program_test.cmake -- [<argument>...]
 set(arguments "")
 set(after_separator OFF)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -30,6 +30,13 @@ else()
   foreach(file IN LISTS files)
     file(COPY ${file} DESTINATION ${WORK})
   endforeach()
+  # The program's copy and the display module beside it, which it takes first.
+  file(COPY ${PROGRAM} DESTINATION ${WORK})
+  get_filename_component(program_name ${PROGRAM} NAME)
+  set(PROGRAM ${WORK}/${program_name})
+  if(DISPLAY_MODULE)
+    file(COPY ${DISPLAY_MODULE} DESTINATION ${WORK})
+  endif()
   set(environment --unset=GFX13_DISPLAY --unset=GFX13_AUDIO GFX13_CLOCK=steady)
   if(KEYS)
     list(APPEND environment "GFX13_KEYS=${KEYS}")

@@ -29,7 +29,9 @@ add_custom_target(release_dos_folder ALL
 add_dependencies(release_dos_folder web_dos_programs)
 
 # One CPack configuration per archive.
+set(description "gfx13: drawing in VGA mode 13h for DOS programs, and the same programs on the host")
 set(common "set(CPACK_PACKAGE_NAME gfx13)\nset(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})\n")
+string(APPEND common "set(CPACK_PACKAGE_DESCRIPTION \"${description}\")\n")
 string(APPEND common "set(CPACK_PACKAGE_DIRECTORY ${packages_dir})\nset(CPACK_INSTALL_CMAKE_PROJECTS \"\")\n")
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/CPackDosConfig.cmake CONTENT "${common}
 set(CPACK_GENERATOR ZIP)
@@ -50,5 +52,6 @@ set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\\\.git" "/node_modules/" "/__pycache
 set(CPACK_PACKAGE_DIRECTORY ${packages_dir})
 set(CPACK_PACKAGE_NAME gfx13)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION "${description}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)
