@@ -55,3 +55,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION "${description}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 include(CPack)
+
+# `ctest -L dos` in the release build (the workflow's last step): the zip's programs run in DOSBox.
+enable_testing()
+add_test(NAME release.zip_programs_run_in_dosbox
+  COMMAND ${CMAKE_COMMAND} -DZIP=${packages_dir}/gfx13-${PROJECT_VERSION}-dos.zip
+          -DRUNNER=${PROJECT_SOURCE_DIR}/tools/run-in-dosbox -DWORK=${release_dir}/zip_check
+          -P ${PROJECT_SOURCE_DIR}/tests/release_zip_check.cmake)
+set_tests_properties(release.zip_programs_run_in_dosbox PROPERTIES LABELS dos TIMEOUT 1200)
