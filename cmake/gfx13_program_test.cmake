@@ -3,6 +3,7 @@
 #   cmake -DNAME=<test> -DWORK=<folder> -DPROGRAM=<program> [-DRUNNER=<run-in-dosbox>] [-DKEYS=<keys>]
 #         [-DFILES=<file>|...] [-DEXPECTED_OUTPUT_FILE=<file> | -DEXPECTED_OUTPUT_REGEX_FILE=<file>]
 #         [-DEXPECTED_SCREENSHOT=<png>] [-DDISPLAY_MODULE=<module>] -DRUN_TIMEOUT=<seconds> -P gfx13_program_test.cmake -- [<argument>...]
+cmake_minimum_required(VERSION 3.25)
 set(arguments "")
 set(after_separator OFF)
 math(EXPR last "${CMAKE_ARGC} - 1")

@@ -8,6 +8,7 @@
 # (gfx13_add_program_test()), which must pass, at least one of them.
 #   cmake -DCLIENT=<dir> -DWORK=<dir> -DUSE=installed -DBUILD=<gfx13 build> [-DDOS=1] -P client_package.cmake
 #   cmake -DCLIENT=<dir> -DWORK=<dir> -DUSE=fetch -DGFX13=<gfx13 source> [-DDOS=1] -P client_package.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(COPY ${CLIENT}/ DESTINATION ${WORK}/src)
 file(READ ${WORK}/src/CMakeLists.txt text)

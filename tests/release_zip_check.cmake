@@ -3,14 +3,17 @@
 # arguments, must end with status 0 and print its line; the folder must hold
 # READ.ME and LICENSE with DOS line ends, and nothing DOS cannot name.
 #   cmake -DZIP=<gfx13-<version>-dos.zip> -DRUNNER=<run-in-dosbox> -DWORK=<dir> -P release_zip_check.cmake
+cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(ARCHIVE_EXTRACT INPUT ${ZIP} DESTINATION ${WORK})
 set(folder ${WORK}/GFX13)
 foreach(text READ.ME LICENSE)
-  file(READ ${folder}/${text} content)
-  string(REPLACE "\r\n" "" without_line_ends "${content}")
-  if(NOT content MATCHES "\r\n$" OR without_line_ends MATCHES "[\r\n]")
+  # As bytes, one in each space-separated pair of digits (a text read drops CRs).
+  file(READ ${folder}/${text} content HEX)
+  string(REGEX REPLACE "(..)" " \\1" bytes "${content}")
+  string(REPLACE " 0d 0a" "" without_line_ends "${bytes}")
+  if(NOT bytes MATCHES " 0d 0a$" OR without_line_ends MATCHES " 0[ad]")
     message(FATAL_ERROR "${text} is not in DOS line ends")
   endif()
 endforeach()
