@@ -48,7 +48,7 @@ set(CPACK_INSTALLED_DIRECTORIES \"${GFX13_WEB_SITE};.\")
 # The source package: the source tree without build folders or checkouts' own files.
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME gfx13-${PROJECT_VERSION}-source)
-set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\\\.git" "/node_modules/" "/__pycache__/")
+set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\\\.git/" "/\\\\.git$" "/node_modules/" "/__pycache__/")
 set(CPACK_PACKAGE_DIRECTORY ${packages_dir})
 set(CPACK_PACKAGE_NAME gfx13)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -63,3 +63,12 @@ add_test(NAME release.zip_programs_run_in_dosbox
           -DRUNNER=${PROJECT_SOURCE_DIR}/tools/run-in-dosbox -DWORK=${release_dir}/zip_check
           -P ${PROJECT_SOURCE_DIR}/tests/release_zip_check.cmake)
 set_tests_properties(release.zip_programs_run_in_dosbox PROPERTIES LABELS dos TIMEOUT 1200)
+# The source package holds what the checkout tracks, no more and no less.
+find_package(Git QUIET)
+if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+  add_test(NAME release.source_package_is_the_tracked_tree
+    COMMAND ${CMAKE_COMMAND} -DTARBALL=${packages_dir}/gfx13-${PROJECT_VERSION}-source.tar.gz
+            -DTOP=gfx13-${PROJECT_VERSION}-source -DGIT=${GIT_EXECUTABLE} -DSOURCE=${PROJECT_SOURCE_DIR}
+            -DWORK=${release_dir}/source_check -P ${PROJECT_SOURCE_DIR}/tests/release_source_check.cmake)
+  set_tests_properties(release.source_package_is_the_tracked_tree PROPERTIES LABELS dos)
+endif()
