@@ -62,14 +62,17 @@ function(gfx13_add_target key)
     target_compile_definitions(gfx13_${key}_archive PUBLIC ${definitions})
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS} ${GFX13_HOST_CODE_ALIGNMENT}
                            ${default_optimisation})
-    target_include_directories(gfx13_${key}_archive PUBLIC ${PROJECT_SOURCE_DIR})
+    target_include_directories(gfx13_${key}_archive PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:include/gfx13>)
     target_link_libraries(gfx13_${key}_archive PRIVATE gfx13_emu ${CMAKE_DL_LIBS})
     add_dependencies(gfx13_${key}_archive gfx13_display_module)
 
     add_library(gfx13_${key} INTERFACE)
     # The machine whole and its symbols exported: the display module, when a
     # program loads it, reads the program's own machine.
-    target_link_libraries(gfx13_${key} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive>" gfx13_emu)
+    # Named by the alias, which is also its installed name: an export leaves
+    # the names inside $<LINK_LIBRARY> as they are written.
+    add_library(gfx13::${key}_archive ALIAS gfx13_${key}_archive)
+    target_link_libraries(gfx13_${key} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13::${key}_archive>" gfx13_emu)
     target_link_options(gfx13_${key} INTERFACE LINKER:--export-dynamic)
   else()
     # The library under the target's options; the platform under the machine
@@ -94,7 +97,7 @@ function(gfx13_add_target key)
                     gfx13_${key}_drivers gfx13_${key}_on_demand)
       target_compile_definitions(${archive} PUBLIC ${definitions})
       target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
-      target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
+      target_include_directories(${archive} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:include/gfx13>)
     endforeach()
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS})
     target_compile_options(gfx13_${key}_bitmaps PRIVATE ${arg_LIBRARY_FLAGS})
@@ -115,8 +118,12 @@ function(gfx13_add_target key)
     # Bitmaps as an ordinary archive before the whole ones that it calls; the
     # drivers, the hooks they call and the C library (which the image files
     # call too) after them, each linked where a program calls it.
+    # The whole ones named by their aliases, which are also their installed
+    # names: an export leaves the names inside $<LINK_LIBRARY> as they are written.
+    add_library(gfx13::${key}_archive ALIAS gfx13_${key}_archive)
+    add_library(gfx13::${key}_platform ALIAS gfx13_${key}_platform)
     target_link_libraries(gfx13_${key} INTERFACE gfx13_${key}_bitmaps
-      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>"
+      "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13::${key}_archive,gfx13::${key}_platform>"
       gfx13_${key}_drivers gfx13_${key}_on_demand gfx13_${key}_c_library)
     target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})

@@ -1,0 +1,25 @@
+# The release's source package against the checkout it was made from: every
+# file git tracks is in it, under the package's top folder, and nothing else
+# is (no build folder, no stray file of the working tree).
+#   cmake -DTARBALL=<file> -DTOP=<top folder> -DGIT=<git> -DSOURCE=<checkout> -DWORK=<dir> -P release_source_check.cmake
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(ARCHIVE_EXTRACT INPUT ${TARBALL} DESTINATION ${WORK})
+file(GLOB_RECURSE packed RELATIVE ${WORK}/${TOP} LIST_DIRECTORIES false ${WORK}/${TOP}/*)
+execute_process(COMMAND ${GIT} -C ${SOURCE} ls-files RESULT_VARIABLE status OUTPUT_VARIABLE tracked)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "git ls-files failed in ${SOURCE}")
+endif()
+string(REGEX REPLACE "\n$" "" tracked "${tracked}")
+string(REPLACE "\n" ";" tracked "${tracked}")
+set(missing ${tracked})
+list(REMOVE_ITEM missing ${packed})
+set(extra ${packed})
+list(REMOVE_ITEM extra ${tracked})
+if(missing OR extra)
+  message(FATAL_ERROR "the source package differs from the tracked tree:\nmissing: ${missing}\nnot tracked: ${extra}")
+endif()
+list(LENGTH packed count)
+message(STATUS "${count} files, as tracked")
+file(REMOVE_RECURSE ${WORK})
