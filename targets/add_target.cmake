@@ -64,12 +64,16 @@ function(gfx13_add_target key)
                            ${default_optimisation})
     target_include_directories(gfx13_${key}_archive PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(gfx13_${key}_archive PRIVATE gfx13_emu ${CMAKE_DL_LIBS})
-    add_dependencies(gfx13_${key}_archive gfx13_display_module)
+    if(TARGET gfx13_display_module)
+      add_dependencies(gfx13_${key}_archive gfx13_display_module)
+    endif()
 
     add_library(gfx13_${key} INTERFACE)
     # The machine whole and its symbols exported: the display module, when a
     # program loads it, reads the program's own machine.
-    target_link_libraries(gfx13_${key} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive>" gfx13_emu)
+    # A program linked as C (a client in C alone) names the C++ run-time.
+    target_link_libraries(gfx13_${key} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive>" gfx13_emu
+                          "$<$<LINK_LANGUAGE:C>:stdc++;m>")
     target_link_options(gfx13_${key} INTERFACE LINKER:--export-dynamic)
   else()
     # The library under the target's options; the platform under the machine
@@ -90,10 +94,13 @@ function(gfx13_add_target key)
     set(c_library_sources ${GFX13_C_LIBRARY_SOURCES} ${GFX13_C_LIBRARY_DOS_CALLS})
     list(TRANSFORM c_library_sources PREPEND ${PROJECT_SOURCE_DIR}/)
     add_library(gfx13_${key}_c_library STATIC ${c_library_sources})
+    # The DOS program's flags and the target's machine, public: the client's
+    # code, C or C++, is compiled as the library is, whatever its own flags.
     foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps gfx13_${key}_c_library
                     gfx13_${key}_drivers gfx13_${key}_on_demand)
       target_compile_definitions(${archive} PUBLIC ${definitions})
-      target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
+      target_compile_options(${archive} PUBLIC ${GFX13_DOS_COMPILE_FLAGS} "$<$<COMPILE_LANGUAGE:CXX>:${GFX13_DOS_CXX_FLAGS}>"
+                             ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
       target_include_directories(${archive} PUBLIC ${PROJECT_SOURCE_DIR})
     endforeach()
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS})
@@ -118,7 +125,7 @@ function(gfx13_add_target key)
     target_link_libraries(gfx13_${key} INTERFACE gfx13_${key}_bitmaps
       "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13_${key}_archive,gfx13_${key}_platform>"
       gfx13_${key}_drivers gfx13_${key}_on_demand gfx13_${key}_c_library)
-    target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
+    target_link_options(gfx13_${key} INTERFACE ${GFX13_DOS_LINK_FLAGS} ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})
   endif()
   add_library(gfx13::${key} ALIAS gfx13_${key})
