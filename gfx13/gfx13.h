@@ -12,7 +12,6 @@
 #define SCREEN_WIDTH 320
 #define SCREEN_HEIGHT 200
 #define FRAME_BYTES 64000u
-#define BENCH_FRAMES 2550u
 #define PALETTE_ENTRIES 255
 
 #ifdef __cplusplus

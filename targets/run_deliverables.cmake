@@ -53,7 +53,7 @@ if(GFX13_PLATFORM STREQUAL "host")
       set(dos_arguments -DDOS_NAME=${dos_name} -DDOS_REPORT=${dos_build}/reports/${name}.txt)
     endif()
     list(APPEND run_commands COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DHOST=$<TARGET_FILE:${name}> ${dos_arguments}
-         -P ${CMAKE_CURRENT_SOURCE_DIR}/show_report.cmake)
+         -P ${CMAKE_CURRENT_LIST_DIR}/show_report.cmake)
   endforeach()
   add_custom_target(run_deliverables ${run_commands} USES_TERMINAL VERBATIM)
   add_dependencies(run_deliverables ${GFX13_DELIVERABLES} ${dos_reports})
