@@ -29,8 +29,8 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
 function(gfx13_dpmi_host_program executable program host)
   find_program(GFX13_NASM nasm)
   if(NOT GFX13_NASM)
-    message(FATAL_ERROR "gfx13_dos_program(${executable}): a pm32 program carries the DPMI host, which nasm assembles; "
-                        "install it with\n  apt-get install nasm")
+    gfx13_part_required("pm32 programs" nasm "no DPMI host to carry them" nasm)
+    return()
   endif()
   get_filename_component(host_dir ${host} DIRECTORY)
   file(GLOB host_sources ${host_dir}/*.asm ${host_dir}/*.inc)

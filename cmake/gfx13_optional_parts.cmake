@@ -9,7 +9,11 @@
 #   gfx13_part_note(<part> <what is missing> <what is lost> <package>...)
 #       the same line for a part no preset requires (the DOS half of the
 #       host's run, which the DOS presets build on their own)
-#   gfx13_parts_check()   at the end of the configure
+#   gfx13_part_required(<part> <what is missing> <what is lost> <package>...)
+#       a part nothing builds without: the configure stops whatever
+#       GFX13_REQUIRE_ALL_PARTS says
+#   gfx13_parts_check()   at the end of the configure (of the top-level
+#       project, a client's too: gfx13 defers it there)
 
 function(gfx13_part_note part missing lost)
   if(ARGN)
@@ -20,6 +24,10 @@ function(gfx13_part_note part missing lost)
 endfunction()
 
 function(gfx13_part_missing part missing lost)
+  get_property(parts GLOBAL PROPERTY GFX13_MISSING_PARTS)
+  if(part IN_LIST parts)
+    return()  # told once
+  endif()
   gfx13_part_note(${part} "${missing}" "${lost}" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY GFX13_MISSING_PARTS ${part})
   set_property(GLOBAL APPEND PROPERTY GFX13_MISSING_PACKAGES ${ARGN})
@@ -27,16 +35,29 @@ endfunction()
 
 function(gfx13_parts_check)
   get_property(parts GLOBAL PROPERTY GFX13_MISSING_PARTS)
-  if(NOT parts OR NOT GFX13_REQUIRE_ALL_PARTS)
+  get_property(required GLOBAL PROPERTY GFX13_PARTS_REQUIRED)
+  if(NOT parts OR NOT (GFX13_REQUIRE_ALL_PARTS OR required))
     return()
   endif()
   get_property(packages GLOBAL PROPERTY GFX13_MISSING_PACKAGES)
   list(REMOVE_DUPLICATES packages)
   list(JOIN parts ", " part_names)
   list(JOIN packages " " package_names)
-  message(FATAL_ERROR "this build needs every part (GFX13_REQUIRE_ALL_PARTS); missing: ${part_names}. "
-                      "Install them with\n  apt-get install ${package_names}\n"
-                      "or configure with -DGFX13_REQUIRE_ALL_PARTS=OFF to build without them.")
+  if(required)
+    set(why "this build cannot go on without them")
+    set(how "")
+  else()
+    set(why "this build needs every part (GFX13_REQUIRE_ALL_PARTS)")
+    set(how "or configure with -DGFX13_REQUIRE_ALL_PARTS=OFF to build without them.")
+  endif()
+  message(FATAL_ERROR "${why}; missing: ${part_names}. Install them with\n  apt-get install ${package_names}\n${how}")
+endfunction()
+
+# A part the build cannot do without: the configure stops at its end, with
+# every missing part's packages on the one apt-get line.
+function(gfx13_part_required part missing lost)
+  gfx13_part_missing(${part} "${missing}" "${lost}" ${ARGN})
+  set_property(GLOBAL PROPERTY GFX13_PARTS_REQUIRED ON)
 endfunction()
 
 # Whether g++ builds 16-bit code against its freestanding headers: without
