@@ -76,9 +76,15 @@ function(gfx13_dos_program executable)
   set_target_properties(${executable} PROPERTIES GFX13_DOS_FILES "${data_files}")
   get_property(optimisation GLOBAL PROPERTY GFX13_DEFAULT_OPTIMISATION)
   target_compile_options(${executable} PRIVATE ${optimisation})
+  if(NOT CMAKE_CXX_COMPILER_LOADED)
+    # A client written in C alone, whose directory knows no C++: its program
+    # is linked as C (gfx13::<key> names the C++ run-time the host library
+    # needs; a DOS program has none).
+    set_target_properties(${executable} PROPERTIES LINKER_LANGUAGE C)
+  endif()
   if(GFX13_PLATFORM STREQUAL "host")
     get_property(language_rules GLOBAL PROPERTY GFX13_DOS_LANGUAGE_RULES)
-    target_compile_options(${executable} PRIVATE ${language_rules})
+    target_compile_options(${executable} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${language_rules}>")
     gfx13_c_library(${executable})
     gfx13_copy_data_files(${executable} $<TARGET_FILE_DIR:${executable}> "${data_files}")
     return()

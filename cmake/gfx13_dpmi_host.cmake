@@ -4,7 +4,8 @@
 # source) as an .EXE whose load module is the host alone, followed by the
 # linked image as flat binary, which the host reads into memory above 1 MB.
 # One file that DOS starts like any other, under whichever name it is given.
-find_program(GFX13_NASM nasm REQUIRED)
+# nasm is looked for only here, when a pm32 program is made: a build of
+# real-mode programs alone does without it.
 
 # The numbers and layouts the host shares with the C++ code, from their C++
 # headers (cmake/nasm_include_from_headers.cmake), as pc_constants.inc in
@@ -26,6 +27,11 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${GFX13_DPMI_HOST_SHARED_HEADERS} ${GFX13_DPMI_HOST_INCLUDE_SCRIPT})
 
 function(gfx13_dpmi_host_program executable program host)
+  find_program(GFX13_NASM nasm)
+  if(NOT GFX13_NASM)
+    gfx13_part_required("pm32 programs" nasm "no DPMI host to carry them" nasm)
+    return()
+  endif()
   get_filename_component(host_dir ${host} DIRECTORY)
   file(GLOB host_sources ${host_dir}/*.asm ${host_dir}/*.inc)
   get_property(generated_dir GLOBAL PROPERTY GFX13_DPMI_HOST_GENERATED_DIR)

@@ -42,17 +42,24 @@ __attribute__((init_priority(101))) Registration registration;
 
 bool display_asked() { return set("GFX13_DISPLAY") || set("GFX13_SCREENSHOT"); }
 
-// A program built elsewhere (a client's own build) finds the module where
-// the build put it.
+// The module beside the program first (the build's own programs, a program
+// moved with it), then where an install puts it relative to the program's
+// folder, then where the build made it (a client's own build). With none of
+// them there, the path the build made it at, for the message saying why not.
 std::string module_path() {
     char program[4096];
     const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
     if (length > 0) {
         const std::string path(program, size_t(length));
-        const std::string beside = path.substr(0, path.rfind('/') + 1) + kModuleFile;
-        if (access(beside.c_str(), F_OK) == 0) return beside;
+        const std::string folder = path.substr(0, path.rfind('/') + 1);
+        for (const std::string& candidate :
+             {folder + kModuleFile, folder + GFX13_DISPLAY_MODULE_FROM_PROGRAM + "/" + kModuleFile}) {
+            if (access(candidate.c_str(), F_OK) == 0) return candidate;
+        }
     }
-    return GFX13_DISPLAY_MODULE;
+    const std::string built = GFX13_DISPLAY_MODULE;
+    return built.empty() ? std::string("(this build has no display module: SDL2, libpng or X11 were not found)")
+                         : built;
 }
 
 // Never closed: the session's threads and the libraries it started live until

@@ -9,18 +9,18 @@
 #   [DOS_MACHINE_FLAGS <flag>...]   DOS: the machine the target's code is compiled for
 #   [DOS_LINK_FLAGS <flag>...]      DOS: and linked for
 #   [DOS_STARTUP <object library>]  DOS: the start-up (and linker script) a program gets
-#   [FPSBENCH_CLOCK <source>]       fpsbench's clock and report on this target
 #   [STORES_THROUGH_CALLS])         DOS: every frame store is a call (real mode)
 #
 # Makes gfx13::<key> for the platform being built, on top of the sources every
-# target shares (GFX13_COMMON_SOURCES and GFX13_PLATFORM_SOURCES, set by the
-# caller), and records the key in the global GFX13_TARGET_KEYS. Paths are
-# relative to the source tree. On DOS the library and the platform are linked
+# target shares (GFX13_COMMON_SOURCES, GFX13_PLATFORM_SOURCES and the others
+# the caller reads from the modules' lists, absolute), and records the key in
+# the global GFX13_TARGET_KEYS. The paths given here are relative to the
+# source tree. On DOS the library and the platform are linked
 # whole; what a .COM program's 64 KB can do without unless it uses it (the
 # drivers over the interrupt hooks, GFX13_ON_DEMAND_SOURCES, and the hooks
 # themselves, DOS_ON_DEMAND) is linked as it is called.
 function(gfx13_add_target key)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "STORES_THROUGH_CALLS" "DEFINITION;DOS_STARTUP;FPSBENCH_CLOCK"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "STORES_THROUGH_CALLS" "DEFINITION;DOS_STARTUP"
                         "ACCESS;LIBRARY_FLAGS;HOST_PLUMBING;HOST_PLATFORM;DOS_PLATFORM;DOS_ON_DEMAND;DOS_MACHINE_FLAGS;DOS_LINK_FLAGS")
   if(NOT arg_DEFINITION OR NOT arg_ACCESS)
     message(FATAL_ERROR "gfx13_add_target(${key}): DEFINITION and ACCESS are required")
@@ -29,18 +29,18 @@ function(gfx13_add_target key)
   string(TOUPPER ${GFX13_PLATFORM} platform)
   set(definitions ${arg_DEFINITION} GFX13_PLATFORM_${platform})
   list(TRANSFORM arg_ACCESS PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE access_sources)
-  list(TRANSFORM GFX13_COMMON_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  set(sources ${GFX13_COMMON_SOURCES})
   list(APPEND sources ${access_sources})
-  list(TRANSFORM GFX13_BITMAP_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE bitmap_sources)
-  list(TRANSFORM GFX13_IMAGE_FILE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE image_file_sources)
+  set(bitmap_sources ${GFX13_BITMAP_SOURCES})
+  set(image_file_sources ${GFX13_IMAGE_FILE_SOURCES})
 
   if(GFX13_PLATFORM STREQUAL "host")
     # The host plumbing that reaches the emulated PC is no part of the DOS
     # program: it is compiled apart, without the target's flags (the emulated
     # PC's headers need floating point where the integer-only target has none;
     # so does the formatter's %f, which on DOS too is built apart from the library).
-    set(plumbing ${GFX13_PLATFORM_SOURCES} ${arg_HOST_PLUMBING})
-    list(TRANSFORM plumbing PREPEND ${PROJECT_SOURCE_DIR}/)
+    list(TRANSFORM arg_HOST_PLUMBING PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE plumbing)
+    list(PREPEND plumbing ${GFX13_PLATFORM_SOURCES})
     list(TRANSFORM arg_HOST_PLATFORM PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE platform_sources)
     add_library(gfx13_${key}_host OBJECT ${plumbing})
     target_compile_options(gfx13_${key}_host PRIVATE ${GFX13_HOST_CODE_ALIGNMENT} ${default_optimisation})
@@ -64,22 +64,28 @@ function(gfx13_add_target key)
                            ${default_optimisation})
     target_include_directories(gfx13_${key}_archive PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:include/gfx13>)
     target_link_libraries(gfx13_${key}_archive PRIVATE gfx13_emu ${CMAKE_DL_LIBS})
-    add_dependencies(gfx13_${key}_archive gfx13_display_module)
+    if(TARGET gfx13_display_module)
+      add_dependencies(gfx13_${key}_archive gfx13_display_module)
+    endif()
 
     add_library(gfx13_${key} INTERFACE)
     # The machine whole and its symbols exported: the display module, when a
     # program loads it, reads the program's own machine.
     # Named by the alias, which is also its installed name: an export leaves
-    # the names inside $<LINK_LIBRARY> as they are written.
+    # the names inside $<LINK_LIBRARY> as they are written. The machine is
+    # linked only: its headers' C++ standard is no requirement of a program
+    # that includes none of them (a client in C alone, which names the C++
+    # run-time when linked as C).
     add_library(gfx13::${key}_archive ALIAS gfx13_${key}_archive)
-    target_link_libraries(gfx13_${key} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13::${key}_archive>" gfx13_emu)
+    target_link_libraries(gfx13_${key} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13::${key}_archive>" $<LINK_ONLY:gfx13_emu>
+                          "$<$<LINK_LANGUAGE:C>:stdc++;m>")
     target_link_options(gfx13_${key} INTERFACE LINKER:--export-dynamic)
   else()
     # The library under the target's options; the platform under the machine
     # flags alone (on int it prints and formats what the library cannot).
-    set(platform_sources ${GFX13_PLATFORM_SOURCES} ${arg_DOS_PLATFORM})
-    list(TRANSFORM platform_sources PREPEND ${PROJECT_SOURCE_DIR}/)
-    list(TRANSFORM GFX13_ON_DEMAND_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE drivers_sources)
+    list(TRANSFORM arg_DOS_PLATFORM PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE platform_sources)
+    list(PREPEND platform_sources ${GFX13_PLATFORM_SOURCES})
+    set(drivers_sources ${GFX13_ON_DEMAND_SOURCES})
     list(TRANSFORM arg_DOS_ON_DEMAND PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE on_demand_sources)
     add_library(gfx13_${key}_archive STATIC ${sources})
     add_library(gfx13_${key}_platform STATIC ${platform_sources})
@@ -91,12 +97,14 @@ function(gfx13_add_target key)
     # gets of it only what it calls, so that a real-mode program that calls
     # none of it still fits its segment.
     set(c_library_sources ${GFX13_C_LIBRARY_SOURCES} ${GFX13_C_LIBRARY_DOS_CALLS})
-    list(TRANSFORM c_library_sources PREPEND ${PROJECT_SOURCE_DIR}/)
     add_library(gfx13_${key}_c_library STATIC ${c_library_sources})
+    # The DOS program's flags and the target's machine, public: the client's
+    # code, C or C++, is compiled as the library is, whatever its own flags.
     foreach(archive gfx13_${key}_archive gfx13_${key}_platform gfx13_${key}_bitmaps gfx13_${key}_c_library
                     gfx13_${key}_drivers gfx13_${key}_on_demand)
       target_compile_definitions(${archive} PUBLIC ${definitions})
-      target_compile_options(${archive} PUBLIC ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
+      target_compile_options(${archive} PUBLIC ${GFX13_DOS_COMPILE_FLAGS} "$<$<COMPILE_LANGUAGE:CXX>:${GFX13_DOS_CXX_FLAGS}>"
+                             ${arg_DOS_MACHINE_FLAGS} PRIVATE ${default_optimisation})
       target_include_directories(${archive} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}> $<INSTALL_INTERFACE:include/gfx13>)
     endforeach()
     target_compile_options(gfx13_${key}_archive PRIVATE ${arg_LIBRARY_FLAGS})
@@ -110,8 +118,7 @@ function(gfx13_add_target key)
       # unrolled, a loop's own count and branch are shared by several.
       target_compile_options(gfx13_${key}_archive PRIVATE -funroll-loops)
       set_target_properties(gfx13_${key}_archive PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-      list(TRANSFORM GFX13_STORE_PATH_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE store_path_sources)
-      set_source_files_properties(${store_path_sources} ${access_sources} PROPERTIES UNITY_GROUP frame_stores)
+      set_source_files_properties(${GFX13_STORE_PATH_SOURCES} ${access_sources} PROPERTIES UNITY_GROUP frame_stores)
     endif()
 
     add_library(gfx13_${key} INTERFACE)
@@ -125,12 +132,11 @@ function(gfx13_add_target key)
     target_link_libraries(gfx13_${key} INTERFACE gfx13_${key}_bitmaps
       "$<LINK_LIBRARY:WHOLE_ARCHIVE,gfx13::${key}_archive,gfx13::${key}_platform>"
       gfx13_${key}_drivers gfx13_${key}_on_demand gfx13_${key}_c_library)
-    target_link_options(gfx13_${key} INTERFACE ${arg_DOS_LINK_FLAGS})
+    target_link_options(gfx13_${key} INTERFACE ${GFX13_DOS_LINK_FLAGS} ${arg_DOS_LINK_FLAGS})
     set_property(TARGET gfx13_${key} PROPERTY GFX13_DOS_STARTUP ${arg_DOS_STARTUP})
   endif()
   add_library(gfx13::${key} ALIAS gfx13_${key})
   # What the deliverables and the programs' libraries of the target read back.
   set_property(TARGET gfx13_${key} PROPERTY GFX13_LIBRARY_FLAGS ${arg_LIBRARY_FLAGS})
-  set_property(TARGET gfx13_${key} PROPERTY GFX13_FPSBENCH_CLOCK ${arg_FPSBENCH_CLOCK})
   set_property(GLOBAL APPEND PROPERTY GFX13_TARGET_KEYS ${key})
 endfunction()

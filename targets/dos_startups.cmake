@@ -11,7 +11,8 @@ function(gfx13_real_mode_startup name)
   list(TRANSFORM ARGN PREPEND ${PROJECT_SOURCE_DIR}/ OUTPUT_VARIABLE startup_sources)
   add_library(${name} OBJECT ${startup_sources})
   target_compile_definitions(${name} PRIVATE GFX13_PLATFORM_DOS)
-  target_compile_options(${name} PRIVATE ${GFX13_DOS_REAL_MODE_FLAGS} ${default_optimisation})
+  target_compile_options(${name} PRIVATE ${GFX13_DOS_COMPILE_FLAGS} ${GFX13_DOS_CXX_FLAGS} ${GFX13_DOS_REAL_MODE_FLAGS}
+                         ${default_optimisation})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   set_property(TARGET ${name} PROPERTY GFX13_LINKER_SCRIPT ${PROJECT_SOURCE_DIR}/platform/dos/com.ld)
 endfunction()
@@ -23,7 +24,8 @@ gfx13_real_mode_startup(gfx13_dos_startup_real_mode_integer ${GFX13_DOS_REAL_MOD
 # same file (cmake/gfx13_dpmi_host.cmake).
 add_library(gfx13_dos_startup_pm32 OBJECT ${PROJECT_SOURCE_DIR}/platform/dos/pm32/startup.cpp)
 target_compile_definitions(gfx13_dos_startup_pm32 PRIVATE GFX13_PLATFORM_DOS GFX13_TARGET_PM32)
-target_compile_options(gfx13_dos_startup_pm32 PRIVATE ${GFX13_DOS_PM32_FLAGS} ${default_optimisation})
+target_compile_options(gfx13_dos_startup_pm32 PRIVATE ${GFX13_DOS_COMPILE_FLAGS} ${GFX13_DOS_CXX_FLAGS} ${GFX13_DOS_PM32_FLAGS}
+                       ${default_optimisation})
 target_include_directories(gfx13_dos_startup_pm32 PRIVATE ${PROJECT_SOURCE_DIR})
 set_property(TARGET gfx13_dos_startup_pm32 PROPERTY GFX13_LINKER_SCRIPT ${PROJECT_SOURCE_DIR}/platform/dos/dpmi_host/client.ld)
 set_property(TARGET gfx13_dos_startup_pm32 PROPERTY GFX13_DPMI_HOST ${PROJECT_SOURCE_DIR}/platform/dos/dpmi_host/host.asm)

@@ -2,33 +2,62 @@
 # `dos_reports`. Included from the top-level build only.
 if(GFX13_PLATFORM STREQUAL "host")
   # `run_deliverables`: build every deliverable, run each and show its report;
-  # where DOSBox is installed, beside it the report of its DOS program, built
-  # in build/dos and run there in DOSBox.
+  # where DOSBox, g++'s 16-bit code and nasm are all at hand, beside it the
+  # report of its DOS program, built by a DOS build of its own in this build's
+  # dos/ (configured and built as a step of this one) and run there in DOSBox.
+  if(NOT GFX13_DELIVERABLES)
+    return()
+  endif()
   find_program(GFX13_DOSBOX dosbox)
+  find_program(GFX13_NASM nasm)
+  gfx13_check_m16(GFX13_HAVE_M16)
+  set(missing "")
+  set(packages "")
+  if(NOT GFX13_DOSBOX)
+    list(APPEND missing DOSBox)
+    list(APPEND packages dosbox)
+  endif()
+  if(NOT GFX13_HAVE_M16)
+    list(APPEND missing "g++'s 16-bit code (-m16)")
+    list(APPEND packages g++-multilib)
+  endif()
+  if(NOT GFX13_NASM)
+    list(APPEND missing nasm)
+    list(APPEND packages nasm)
+  endif()
   set(dos_reports)
-  if(GFX13_DOSBOX)
-    add_custom_target(run_dos_deliverables
-      COMMAND ${CMAKE_COMMAND} --preset dos
-      COMMAND ${CMAKE_COMMAND} --build --preset dos --target dos_reports
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      USES_TERMINAL VERBATIM)
-    set(dos_reports run_dos_deliverables)
+  set(dos_build ${CMAKE_BINARY_DIR}/dos)
+  if(missing)
+    list(JOIN missing ", " names)
+    gfx13_part_note("DOS programs" ${names} "run_deliverables shows the host reports only" ${packages})
   else()
-    message(STATUS "DOSBox not found: run_deliverables shows the host reports only")
+    include(ExternalProject)
+    ExternalProject_Add(run_dos_deliverables
+      SOURCE_DIR ${PROJECT_SOURCE_DIR}
+      BINARY_DIR ${dos_build}
+      CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${PROJECT_SOURCE_DIR}/cmake/toolchains/dos16.cmake -DCMAKE_BUILD_TYPE=Release
+                 -DGFX13_BUILD_TESTS=OFF -DGFX13_BUILD_BENCH=OFF -DGFX13_WARNINGS_AS_ERRORS=${GFX13_WARNINGS_AS_ERRORS}
+      BUILD_COMMAND ${CMAKE_COMMAND} --build ${dos_build} --target dos_reports
+      INSTALL_COMMAND ""
+      BUILD_ALWAYS ON
+      EXCLUDE_FROM_ALL ON
+      USES_TERMINAL_CONFIGURE ON
+      USES_TERMINAL_BUILD ON)
+    set(dos_reports run_dos_deliverables)
   endif()
   set(run_commands)
   foreach(name IN LISTS GFX13_DELIVERABLES)
     get_target_property(dos_name ${name} GFX13_DOS_NAME)
     set(dos_arguments)
-    if(GFX13_DOSBOX AND dos_name MATCHES "\\.COM$")
-      set(dos_arguments -DDOS_NAME=${dos_name} -DDOS_REPORT=${PROJECT_SOURCE_DIR}/build/dos/reports/${name}.txt)
+    if(dos_reports AND dos_name MATCHES "\\.COM$")
+      set(dos_arguments -DDOS_NAME=${dos_name} -DDOS_REPORT=${dos_build}/reports/${name}.txt)
     endif()
     list(APPEND run_commands COMMAND ${CMAKE_COMMAND} -DNAME=${name} -DHOST=$<TARGET_FILE:${name}> ${dos_arguments}
-         -P ${CMAKE_CURRENT_SOURCE_DIR}/show_report.cmake)
+         -P ${CMAKE_CURRENT_LIST_DIR}/show_report.cmake)
   endforeach()
   add_custom_target(run_deliverables ${run_commands} USES_TERMINAL VERBATIM)
   add_dependencies(run_deliverables ${GFX13_DELIVERABLES} ${dos_reports})
-else()
+elseif(GFX13_DELIVERABLES)
   # `dos_reports`: each DOS program run once in DOSBox (as fast as the host
   # allows), its report kept in reports/<deliverable>.txt.
   set(report_targets)

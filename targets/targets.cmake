@@ -32,8 +32,7 @@ gfx13_add_target(pm32
   DOS_ON_DEMAND     platform/dos/pm32/interrupt_hooks.cpp
   DOS_MACHINE_FLAGS ${GFX13_DOS_PM32_FLAGS}
   DOS_LINK_FLAGS    -m32
-  DOS_STARTUP       gfx13_dos_startup_pm32
-  FPSBENCH_CLOCK    programs/fpsbench/bench_clock_ticks.cpp)
+  DOS_STARTUP       gfx13_dos_startup_pm32)
 
 # Large and small: the same real-mode target with its far address as one
 # segment:offset value; the definition selects the data model.
@@ -45,7 +44,6 @@ set(GFX13_SEGMENT_OFFSET_TARGET
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode
-  FPSBENCH_CLOCK    programs/fpsbench/bench_clock_calendar.cpp
   STORES_THROUGH_CALLS)
 gfx13_add_target(large DEFINITION GFX13_TARGET_LARGE ${GFX13_SEGMENT_OFFSET_TARGET})
 gfx13_add_target(small DEFINITION GFX13_TARGET_SMALL ${GFX13_SEGMENT_OFFSET_TARGET})
@@ -61,5 +59,4 @@ gfx13_add_target(int
   DOS_MACHINE_FLAGS ${GFX13_DOS_REAL_MODE_FLAGS}
   DOS_LINK_FLAGS    -m16
   DOS_STARTUP       gfx13_dos_startup_real_mode_integer
-  FPSBENCH_CLOCK    programs/fpsbench/bench_clock_dos_time.cpp
   STORES_THROUGH_CALLS)

@@ -4,19 +4,20 @@
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR i386)
 set(CMAKE_CXX_COMPILER g++)
+set(CMAKE_C_COMPILER gcc)
 set(CMAKE_EXECUTABLE_SUFFIX .elf)
 
 # Nothing links without the start-up and the linker script, so the compiler
 # check builds a library only.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
 
-# Every function and object in a section of its own, and the linker keeps
-# only what is reached from the start-up (and what the linker scripts KEEP:
-# the start-up's own section, the constructor and destructor tables): the
-# target libraries are linked whole, and a .COM program has one 64 KB segment.
-set(CMAKE_CXX_FLAGS_INIT
-    "-ffreestanding -fno-exceptions -fno-rtti -fno-pic -fno-pie -fno-asynchronous-unwind-tables -fno-stack-protector -fno-threadsafe-statics -fno-use-cxa-atexit -mno-sse -mfpmath=387 -ffunction-sections -fdata-sections")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-nostdlib -static -no-pie -Wl,--build-id=none -Wl,--no-warn-rwx-segments -Wl,--gc-sections")
+include(${CMAKE_CURRENT_LIST_DIR}/dos_flags.cmake)
+list(JOIN GFX13_DOS_COMPILE_FLAGS " " gfx13_dos_c_flags)
+list(JOIN GFX13_DOS_CXX_FLAGS " " gfx13_dos_cxx_flags)
+list(JOIN GFX13_DOS_LINK_FLAGS " " gfx13_dos_link_flags)
+set(CMAKE_C_FLAGS_INIT "${gfx13_dos_c_flags}")
+set(CMAKE_CXX_FLAGS_INIT "${gfx13_dos_c_flags} ${gfx13_dos_cxx_flags}")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "${gfx13_dos_link_flags}")
 
 set(GFX13_PLATFORM dos CACHE STRING "The platform gfx13 is built for" FORCE)
 

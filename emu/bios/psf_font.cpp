@@ -1,7 +1,6 @@
 #include "emu/bios/psf_font.h"
 
 #include <dlfcn.h>
-#include <zlib.h>
 
 #include <cerrno>
 #include <cstring>
@@ -45,7 +44,11 @@ void read_table_v2(const std::vector<uint8_t>& b, size_t at, unsigned glyphs, Fo
 
 // zlib's reading of packed files, loaded the first time a font is read: a
 // program that never reads one (every headless program until its video BIOS
-// is asked for text) never maps the library.
+// is asked for text) never maps the library. Its calls are declared here as
+// its ABI has them (its file is a pointer to state of its own), so that the
+// build needs no zlib headers.
+using gzFile = void*;
+using voidp = void*;
 struct packed_file_reader {
     gzFile (*open)(const char*, const char*) = nullptr;
     int (*read)(gzFile, voidp, unsigned) = nullptr;

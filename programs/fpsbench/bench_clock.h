@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdint>
 
+// The frames one run of the benchmark clears, each in the colour of its count.
+#define BENCH_FRAMES 2550u
+
 namespace fpsbench {
 
 // A reading in the form of the target's clock: ticks (pm32), seconds since
