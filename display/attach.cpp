@@ -44,8 +44,9 @@ bool display_asked() { return set("GFX13_DISPLAY") || set("GFX13_SCREENSHOT"); }
 
 // The module beside the program first (the build's own programs, a program
 // moved with it), then where an install puts it relative to the program's
-// folder, then where the build made it (a client's own build). With none of
-// them there, the path the build made it at, for the message saying why not.
+// folder, then where the build made it (a client's own build), then where the
+// build installs it (a client of the installed library). With none of them
+// there, the path the build made it at, for the message saying why not.
 std::string module_path() {
     char program[4096];
     const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
@@ -58,6 +59,10 @@ std::string module_path() {
         }
     }
     const std::string built = GFX13_DISPLAY_MODULE;
+    if (!built.empty() && access(built.c_str(), F_OK) != 0 &&
+        access(GFX13_DISPLAY_MODULE_INSTALLED, F_OK) == 0) {
+        return GFX13_DISPLAY_MODULE_INSTALLED;
+    }
     return built.empty() ? std::string("(this build has no display module: SDL2, libpng or X11 were not found)")
                          : built;
 }
