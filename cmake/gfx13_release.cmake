@@ -22,7 +22,7 @@ configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${release_dir}/LICENSE @ONLY NEWLIN
 add_custom_target(release_dos_folder ALL
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${dos_folder}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${dos_folder}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${GFX13_WEB_DOS_BUILD}/bin ${dos_folder}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${GFX13_WEB_DOS_PROGRAMS} ${dos_folder}
   COMMAND ${CMAKE_COMMAND} -E copy ${release_dir}/READ.ME ${release_dir}/LICENSE ${dos_folder}
   COMMENT "The release's DOS folder"
   VERBATIM)
