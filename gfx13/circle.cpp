@@ -28,7 +28,7 @@ bool on_screen(int32_t x, int32_t y) { return x >= 0 && x < SCREEN_WIDTH && y >=
 
 template <class Batch>
 inline void store_on_screen(const Batch& batch, int32_t x, int32_t y, uint8_t colour) {
-    if (on_screen(x, y)) frame::store_pixel(batch, coord_t(x), coord_t(y), colour);
+    if (on_screen(x, y)) frame::store_cut_pixel(batch, coord_t(x), coord_t(y), colour);
 }
 
 // One quadrant from (0, r) to (r, 0), mirrored into the other three. Signed is

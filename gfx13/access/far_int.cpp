@@ -2,6 +2,10 @@
 #include "gfx13/access/called_per_store.h"
 #include "platform/memory.h"
 
+GFX13_CALLED_PER_STORE void frame::split_address::put_cut_pixel(uint16_t x, uint16_t y, uint8_t colour) {
+    far_pokeb(VIDEO_SEGMENT, pixel_offset_in<uint16_t>(x, y), byte_as_passed(colour));
+}
+
 extern "C" {
 
 GFX13_CALLED_PER_STORE void far_pokeb(uint16_t segment, uint16_t offset, uint8_t value) {

@@ -8,6 +8,10 @@ inline uint16_t segment_of(uint32_t address) { return uint16_t(address >> 16); }
 inline uint16_t offset_of(uint32_t address) { return uint16_t(address); }
 }  // namespace
 
+GFX13_CALLED_PER_STORE void frame::far_address::put_cut_pixel(uint16_t x, uint8_t colour, uint16_t y) {
+    far_pokeb(platform::formed_address(kFrame + pixel_offset_in<uint32_t>(x, y)), byte_as_passed(colour));
+}
+
 extern "C" {
 
 GFX13_CALLED_PER_STORE void far_pokeb(uint32_t address, uint8_t value) {
