@@ -3,7 +3,6 @@
 #pragma once
 #include <cstdint>
 
-#include "gfx13/access/byte_as_passed.h"
 #include "gfx13/access/pixel_offset.h"
 #include "gfx13/gfx13.h"
 #include "platform/memory.h"
@@ -28,7 +27,7 @@ struct far_address {
     // write without the check. The colour comes second, in the register in
     // which far_pokeb takes it, so that it is handed on untouched and the
     // caller keeps it there across the calls.
-    static void put_cut_pixel(uint16_t x, uint8_t colour, uint16_t y);
+    static void put_cut_pixel(uint16_t x, uint32_t colour, uint16_t y);
     static void store_cut_pixel(uint16_t x, uint16_t y, uint8_t colour) { put_cut_pixel(x, colour, y); }
     static uint8_t load_byte(uint16_t segment, uint16_t offset) { return far_peekb(of(segment, offset)); }
     static uint16_t load_word(uint16_t segment, uint16_t offset) { return far_peekw(of(segment, offset)); }
