@@ -127,13 +127,13 @@ step_span steps_inside(int32_t position, frame::native_t step, int32_t last, int
 
 // A line between two points of the frame: no pixel of it is checked, and the
 // pixel is a cursor moved a step at a time, straight along the major axis or
-// diagonally, until it reaches the end point. Each direction has a loop of its
-// own, so that both steps are constants and the walk's whole state stays in
-// registers: apart from the rest of draw_line, which would otherwise claim
-// some of them.
+// diagonally, for a count of steps known before the walk. Each direction has
+// a loop of its own, so that both steps are constants and the walk's whole
+// state stays in registers: apart from the rest of draw_line, which would
+// otherwise claim some of them.
 template <bool YMajor, int MajorStep, int MinorStep, class Batch>
-void walk_inside(const Batch& batch, frame::cursor at, frame::cursor end, coord_t major_delta,
-                 coord_t minor_delta, frame::native_t error, uint8_t colour) {
+void walk_inside(const Batch& batch, frame::cursor at, uint32_t steps, coord_t major_delta, coord_t minor_delta,
+                 frame::native_t error, uint8_t colour) {
     using Signed = frame::native_t;
     const Signed twice_major = Signed(2 * major_delta);
     const Signed twice_minor = Signed(2 * minor_delta);
@@ -141,7 +141,8 @@ void walk_inside(const Batch& batch, frame::cursor at, frame::cursor end, coord_
     const frame::cursor_step straight = YMajor ? frame::step_of(0, MajorStep) : frame::step_of(MajorStep, 0);
     const frame::cursor_step diagonal =
         YMajor ? frame::step_of(MinorStep, MajorStep) : frame::step_of(MajorStep, MinorStep);
-    while (!(at == end)) {
+    GFX13_WALK_LOOP
+    for (uint32_t left = steps; left != 0; --left) {
         frame::store_cut_pixel(batch, at, colour);
         if (error >= 0) {
             error = Signed(error + diagonal_error);
@@ -156,32 +157,31 @@ void walk_inside(const Batch& batch, frame::cursor at, frame::cursor end, coord_
 }
 
 template <int AcrossStep, int DownStep, class Batch>
-inline void walk_inside_either(const Batch& batch, frame::cursor at, frame::cursor end, coord_t across,
-                               coord_t down, uint8_t colour) {
+inline void walk_inside_either(const Batch& batch, frame::cursor at, coord_t across, coord_t down, uint8_t colour) {
     // The tie keeps x as the major axis; the error term starts at 2d - 2D.
     if (down > across)
         gfx13::run_apart<walk_inside<true, DownStep, AcrossStep, Batch>>(
-            batch, at, end, down, across, frame::native_t(2 * across - 2 * down), colour);
+            batch, at, uint32_t(down), down, across, frame::native_t(2 * across - 2 * down), colour);
     else
         gfx13::run_apart<walk_inside<false, AcrossStep, DownStep, Batch>>(
-            batch, at, end, across, down, frame::native_t(2 * down - 2 * across), colour);
+            batch, at, uint32_t(across), across, down, frame::native_t(2 * down - 2 * across), colour);
 }
 
 // All pixels but the end point, as the walk below stores them and in the same
 // order: a step that does not move along the minor axis is never taken.
 template <class Batch>
 inline void draw_inside(const Batch& batch, coord_t x1, coord_t y1, coord_t x2, coord_t y2, uint8_t colour) {
-    const frame::cursor at = frame::cursor_at(x1, y1), end = frame::cursor_at(x2, y2);
+    const frame::cursor at = frame::cursor_at(x1, y1);
     if (x2 > x1) {
         if (y2 > y1)
-            walk_inside_either<+1, +1>(batch, at, end, coord_t(x2 - x1), coord_t(y2 - y1), colour);
+            walk_inside_either<+1, +1>(batch, at, coord_t(x2 - x1), coord_t(y2 - y1), colour);
         else
-            walk_inside_either<+1, -1>(batch, at, end, coord_t(x2 - x1), coord_t(y1 - y2), colour);
+            walk_inside_either<+1, -1>(batch, at, coord_t(x2 - x1), coord_t(y1 - y2), colour);
     } else {
         if (y2 > y1)
-            walk_inside_either<-1, +1>(batch, at, end, coord_t(x1 - x2), coord_t(y2 - y1), colour);
+            walk_inside_either<-1, +1>(batch, at, coord_t(x1 - x2), coord_t(y2 - y1), colour);
         else
-            walk_inside_either<-1, -1>(batch, at, end, coord_t(x1 - x2), coord_t(y1 - y2), colour);
+            walk_inside_either<-1, -1>(batch, at, coord_t(x1 - x2), coord_t(y1 - y2), colour);
     }
 }
 
@@ -194,15 +194,15 @@ constexpr coord_t kLongestNativeWalk = coord_t(kNativeMax / 2 < 0xFFFF ? kNative
 // The cut part's walk in each direction, both steps constants as for a line
 // inside the frame.
 template <bool YMajor, int MajorStep, class Batch>
-void walk_cut_towards(const Batch& batch, frame::cursor at, frame::cursor end, const cut_walk& cut,
-                      uint8_t colour) {
+void walk_cut_towards(const Batch& batch, frame::cursor at, const cut_walk& cut, uint8_t colour) {
     const frame::native_t error = frame::native_t(cut.error);
+    const uint32_t steps = uint32_t(cut.count) - 1;
     if (cut.minor.step > 0)
-        gfx13::run_apart<walk_inside<YMajor, MajorStep, +1, Batch>>(batch, at, end, cut.major.delta, cut.minor.delta,
-                                                                    error, colour);
+        gfx13::run_apart<walk_inside<YMajor, MajorStep, +1, Batch>>(batch, at, steps, cut.major.delta,
+                                                                    cut.minor.delta, error, colour);
     else
-        gfx13::run_apart<walk_inside<YMajor, MajorStep, -1, Batch>>(batch, at, end, cut.major.delta, cut.minor.delta,
-                                                                    error, colour);
+        gfx13::run_apart<walk_inside<YMajor, MajorStep, -1, Batch>>(batch, at, steps, cut.major.delta,
+                                                                    cut.minor.delta, error, colour);
 }
 
 template <bool YMajor, class Batch>
@@ -211,11 +211,11 @@ void walk_cut_along(const Batch& batch, const cut_walk& cut, uint8_t colour) {
     const coord_t y = YMajor ? cut.major.position : cut.minor.position;
     const coord_t last_x = YMajor ? cut.last_minor : cut.last_major;
     const coord_t last_y = YMajor ? cut.last_major : cut.last_minor;
-    const frame::cursor at = frame::cursor_at(x, y), end = frame::cursor_at(last_x, last_y);
+    const frame::cursor at = frame::cursor_at(x, y);
     if (cut.major.step > 0)
-        walk_cut_towards<YMajor, +1>(batch, at, end, cut, colour);
+        walk_cut_towards<YMajor, +1>(batch, at, cut, colour);
     else
-        walk_cut_towards<YMajor, -1>(batch, at, end, cut, colour);
+        walk_cut_towards<YMajor, -1>(batch, at, cut, colour);
     frame::store_cut_pixel(batch, last_x, last_y, colour);
 }
 
