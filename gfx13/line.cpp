@@ -1,11 +1,9 @@
 // Lines. Runs along a row or column are first cut at the frame's edge, so that
 // a bound of up to 65535 costs nothing, the loop always ends and no pixel of
 // it needs a check; a line between two points of the frame needs none either.
-// Where pixels are stored in place, any other line is cut to the part of its
-// walk inside the frame before it is walked, so that it too stores exactly its
-// pixels there without a check, at a cost that follows those pixels alone;
-// where every pixel is a call of put_pixel_ns, the call skips what lies
-// outside.
+// Any other line is cut to the part of its walk inside the frame before it is
+// walked, so that it too stores exactly its pixels there without a check, at
+// a cost that follows those pixels alone.
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -99,9 +97,7 @@ step_span steps_inside(int32_t position, frame::native_t step, int32_t last, int
     return {gfx13::larger<int32_t>(0, position - (limit - 1)), gfx13::smaller<int32_t>(last, position)};
 }
 
-// Only the targets that store pixels in place cut lines; where every pixel is
-// a call, put_pixel_ns skips what lies outside.
-[[maybe_unused]] cut_walk cut_to_frame(axis major, axis minor, bool y_major) {
+cut_walk cut_to_frame(axis major, axis minor, bool y_major) {
     const int32_t major_limit = y_major ? SCREEN_HEIGHT : SCREEN_WIDTH;
     const int32_t minor_limit = y_major ? SCREEN_WIDTH : SCREEN_HEIGHT;
     const uint32_t D = major.delta, d = minor.delta;
@@ -131,10 +127,11 @@ step_span steps_inside(int32_t position, frame::native_t step, int32_t last, int
 // a loop of its own, so that both steps are constants and the walk's whole
 // state stays in registers: apart from the rest of draw_line, which would
 // otherwise claim some of them.
-template <bool YMajor, int MajorStep, int MinorStep, class Batch>
+// Signed is the width of the error term and the doubled deltas, the target's
+// own for a line near the frame and 32 bits for a longer one.
+template <class Signed, bool YMajor, int MajorStep, int MinorStep, class Batch>
 void walk_inside(const Batch& batch, frame::cursor at, uint32_t steps, coord_t major_delta, coord_t minor_delta,
-                 frame::native_t error, uint8_t colour) {
-    using Signed = frame::native_t;
+                 Signed error, uint8_t colour) {
     const Signed twice_major = Signed(2 * major_delta);
     const Signed twice_minor = Signed(2 * minor_delta);
     const Signed straight_error = twice_minor, diagonal_error = Signed(twice_minor - twice_major);
@@ -160,10 +157,10 @@ template <int AcrossStep, int DownStep, class Batch>
 inline void walk_inside_either(const Batch& batch, frame::cursor at, coord_t across, coord_t down, uint8_t colour) {
     // The tie keeps x as the major axis; the error term starts at 2d - 2D.
     if (down > across)
-        gfx13::run_apart<walk_inside<true, DownStep, AcrossStep, Batch>>(
+        gfx13::run_apart<walk_inside<frame::native_t, true, DownStep, AcrossStep, Batch>>(
             batch, at, uint32_t(down), down, across, frame::native_t(2 * across - 2 * down), colour);
     else
-        gfx13::run_apart<walk_inside<false, AcrossStep, DownStep, Batch>>(
+        gfx13::run_apart<walk_inside<frame::native_t, false, AcrossStep, DownStep, Batch>>(
             batch, at, uint32_t(across), across, down, frame::native_t(2 * down - 2 * across), colour);
 }
 
@@ -193,16 +190,27 @@ constexpr coord_t kLongestNativeWalk = coord_t(kNativeMax / 2 < 0xFFFF ? kNative
 
 // The cut part's walk in each direction, both steps constants as for a line
 // inside the frame.
-template <bool YMajor, int MajorStep, class Batch>
-void walk_cut_towards(const Batch& batch, frame::cursor at, const cut_walk& cut, uint8_t colour) {
-    const frame::native_t error = frame::native_t(cut.error);
+template <class Signed, bool YMajor, int MajorStep, class Batch>
+void walk_cut_in(const Batch& batch, frame::cursor at, const cut_walk& cut, uint8_t colour) {
+    const Signed error = Signed(cut.error);
     const uint32_t steps = uint32_t(cut.count) - 1;
     if (cut.minor.step > 0)
-        gfx13::run_apart<walk_inside<YMajor, MajorStep, +1, Batch>>(batch, at, steps, cut.major.delta,
-                                                                    cut.minor.delta, error, colour);
+        gfx13::run_apart<walk_inside<Signed, YMajor, MajorStep, +1, Batch>>(batch, at, steps, cut.major.delta,
+                                                                            cut.minor.delta, error, colour);
     else
-        gfx13::run_apart<walk_inside<YMajor, MajorStep, -1, Batch>>(batch, at, steps, cut.major.delta,
-                                                                    cut.minor.delta, error, colour);
+        gfx13::run_apart<walk_inside<Signed, YMajor, MajorStep, -1, Batch>>(batch, at, steps, cut.major.delta,
+                                                                            cut.minor.delta, error, colour);
+}
+
+template <bool YMajor, int MajorStep, class Batch>
+void walk_cut_towards(const Batch& batch, frame::cursor at, const cut_walk& cut, uint8_t colour) {
+    if constexpr (sizeof(frame::native_t) < sizeof(int32_t)) {
+        if (cut.major.delta > kLongestNativeWalk) {
+            walk_cut_in<int32_t, YMajor, MajorStep>(batch, at, cut, colour);
+            return;
+        }
+    }
+    walk_cut_in<frame::native_t, YMajor, MajorStep>(batch, at, cut, colour);
 }
 
 template <bool YMajor, class Batch>
@@ -223,8 +231,8 @@ void walk_cut_along(const Batch& batch, const cut_walk& cut, uint8_t colour) {
 // cursor from its first step inside to its last (the walk stops on reaching
 // that pixel, which is then stored); apart from draw_line, whose walk of a
 // line inside the frame it would otherwise crowd. Every pixel of the cut part
-// lies inside the frame; the error term stays within -2D .. 2D, which the
-// cursor walk's 32 bits hold for every line.
+// lies inside the frame; the error term stays within -2D .. 2D, which a
+// 32-bit one holds for every line.
 template <class Batch>
 void walk_cut(const Batch& batch, axis major, axis minor, bool y_major, uint8_t colour) {
     const cut_walk cut = cut_to_frame(major, minor, y_major);
@@ -260,18 +268,18 @@ void draw_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colou
     const bool y_major = minor.delta > major.delta;
     if (y_major) std::swap(major, minor);
     frame::with_batch([=](const auto& batch) {
-        if constexpr (!frame::pixels_through_calls) {
-            if (major.delta != 0)
-                gfx13::run_apart<walk_cut<std::decay_t<decltype(batch)>>>(batch, major, minor, y_major, colour);
-        } else if (both_ends_inside) {
-            // Every pixel a call of put_pixel_ns, which skips what lies
-            // outside the frame.
-            walk_either<frame::native_t, true>(batch, major, minor, y_major, colour);
-        } else if (major.delta <= kLongestNativeWalk) {
-            walk_either<frame::native_t, false>(batch, major, minor, y_major, colour);
-        } else {
-            walk_either<int32_t, false>(batch, major, minor, y_major, colour);
+        using Batch = std::decay_t<decltype(batch)>;
+        if constexpr (frame::pixels_through_calls) {
+            if (both_ends_inside) {
+                // Every pixel a call, none of them checked: the line never
+                // leaves the frame. Apart, as the cut walk is: inlined here,
+                // the walk loses registers to the rest of draw_line.
+                gfx13::run_apart<walk_either<frame::native_t, true, Batch>>(batch, major, minor, y_major, colour);
+                frame::store_cut_pixel(batch, x2, y2, colour);
+                return;
+            }
         }
+        if (major.delta != 0) gfx13::run_apart<walk_cut<Batch>>(batch, major, minor, y_major, colour);
         frame::store_pixel(batch, x2, y2, colour);
     });
 }
