@@ -24,26 +24,25 @@ bool meets_frame(coord_t x0, coord_t y0, coord_t r) {
     return int32_t(x0) - r < SCREEN_WIDTH && int32_t(y0) - r < SCREEN_HEIGHT;
 }
 
-bool on_screen(int32_t x, int32_t y) { return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT; }
+// Where the trace of one quadrant, from (0, r) to (r, 0) and mirrored into
+// the other three, stands at the start of a pass. Signed is the width of dx,
+// dy and the error term; every result is cast back to it, so that a 16-bit
+// target computes as its machine would.
+template <class Signed>
+struct trace_point {
+    Signed dx, dy, error;
+};
 
-template <class Batch>
-inline void store_on_screen(const Batch& batch, int32_t x, int32_t y, uint8_t colour) {
-    if (on_screen(x, y)) frame::store_cut_pixel(batch, coord_t(x), coord_t(y), colour);
-}
-
-// One quadrant from (0, r) to (r, 0), mirrored into the other three. Signed is
-// the width of dx, dy and the error term; every result is cast back to it, so
-// that a 16-bit target computes as its machine would. Inside the frame no
-// value comes near the end of 16 bits.
+// Passes from `at` while dy >= 0 and dx <= dx_limit, with all four points of
+// each pass inside the frame, so that none is checked; `at` is left where the
+// trace stopped. Inside the frame no value comes near the end of 16 bits.
 template <class Signed, class Batch>
-void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
-    // The whole circle lies inside the frame: no pixel of it is checked.
-    Signed dx = 0;
-    Signed dy = Signed(r);
-    Signed error = Signed(2 - 2 * dy);
+void trace_outline(const Batch& batch, coord_t x0, coord_t y0, trace_point<Signed>* at, Signed dx_limit,
+                   uint8_t colour) {
+    Signed dx = at->dx, dy = at->dy, error = at->error;
     // x0 + dx, x0 - dx, y0 + dy and y0 - dy, each moved a pixel with its
     // offset rather than formed again for every pass.
-    coord_t right = x0, left = x0;
+    coord_t right = coord_t(x0 + dx), left = coord_t(x0 - dx);
     coord_t below = coord_t(y0 + dy), above = coord_t(y0 - dy);
     while (dy >= 0) {
         frame::store_cut_pixel(batch, right, below, colour);
@@ -62,26 +61,31 @@ void trace_outline(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_
             right = coord_t(right + 1);
             left = coord_t(left - 1);
             error = Signed(error + 2 * dx + 1);
+            if (dx > dx_limit) break;
         }
     }
+    *at = {dx, dy, error};
 }
 
-// The same trace where pixels are stored in place: the rows y0 + dy and
+// The same passes where pixels are stored in place: the rows y0 + dy and
 // y0 - dy are two cursors at column x0, each pixel that cursor moved dx or -dx
 // across, so that a pass forms no address of its own. The signs are kept the
 // other way round (-dx beside dx, -dy for dy) so that every test is one
 // comparison of two of the walk's registers.
-template <class Batch>
-void trace_outline_by_rows(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
-    using Signed = frame::native_t;
-    frame::cursor below = frame::cursor_at(x0, coord_t(y0 + r)), above = frame::cursor_at(x0, coord_t(y0 - r));
+// Limited: the passes stop where dx passes dx_limit too (a circle reaching
+// past the frame's edge); a circle inside the frame is traced without that
+// test, which would cost the loop a register.
+template <class Signed, bool Limited, class Batch>
+void trace_outline_by_rows(const Batch& batch, coord_t x0, coord_t y0, trace_point<Signed>* at, Signed dx_limit,
+                           uint8_t colour) {
+    frame::cursor below = frame::cursor_at(x0, coord_t(y0 + at->dy)), above = frame::cursor_at(x0, coord_t(y0 - at->dy));
     const frame::cursor_step up = frame::step_of(0, -1), down = frame::step_of(0, +1);
-    Signed dx = 0, minus_dx = 0;
-    Signed minus_dy = Signed(-Signed(r));
-    Signed error = Signed(2 - 2 * Signed(r));
-    const auto beside = [](frame::cursor at, Signed across) {
-        frame::move(at, frame::step_of(across, 0));
-        return at;
+    Signed dx = at->dx, minus_dx = Signed(-at->dx);
+    Signed minus_dy = Signed(-at->dy);
+    Signed error = at->error;
+    const auto beside = [](frame::cursor point, Signed across) {
+        frame::move(point, frame::step_of(across, 0));
+        return point;
     };
     while (minus_dy <= 0) {
         frame::store_cut_pixel(batch, beside(below, dx), colour);
@@ -99,30 +103,74 @@ void trace_outline_by_rows(const Batch& batch, coord_t x0, coord_t y0, coord_t r
             dx = Signed(dx + 1);
             minus_dx = Signed(minus_dx - 1);
             error = Signed(error + 2 * dx + 1);
+            if (Limited && dx > dx_limit) break;
         }
     }
+    *at = {dx, Signed(-minus_dy), error};
+}
+
+// Apart from draw_circle, whose clipped trace would otherwise crowd its
+// registers, and the same loop for a circle inside the frame and for the
+// stretch of one past its edge, so that both cost the same per pixel.
+template <bool Limited, class Batch>
+void trace_in_frame(const Batch& batch, coord_t x0, coord_t y0, trace_point<frame::native_t>* at,
+                    frame::native_t dx_limit, uint8_t colour) {
+    using Signed = frame::native_t;
+    if constexpr (frame::pixels_through_calls)
+        gfx13::run_apart<trace_outline<Signed, Batch>>(batch, x0, y0, at, dx_limit, colour);
+    else
+        gfx13::run_apart<trace_outline_by_rows<Signed, Limited, Batch>>(batch, x0, y0, at, dx_limit, colour);
 }
 
 template <class Batch>
 void trace_outline_in_frame(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
-    if constexpr (frame::pixels_through_calls)
-        gfx13::run_apart<trace_outline<frame::native_t, Batch>>(batch, x0, y0, r, colour);
-    else
-        trace_outline_by_rows(batch, x0, y0, r, colour);
+    using Signed = frame::native_t;
+    trace_point<Signed> at{0, Signed(r), Signed(2 - 2 * Signed(r))};
+    trace_in_frame<false>(batch, x0, y0, &at, Signed(r), colour);
 }
 
 // The same trace with 32-bit values and unwrapped coordinates. Its values stay
-// within 4r + 4 of zero, far inside 32 bits for every radius.
+// within 4r + 4 of zero, far inside 32 bits for every radius. Both offsets
+// move one way (dy down, dx up), so the passes whose four points all lie
+// inside the frame, dy within the rows about y0 and dx within the columns
+// about x0, are one stretch of the trace: that stretch is traced as a circle
+// inside the frame is, and only the passes before and after it are checked
+// point by point.
 template <class Batch>
 void trace_outline_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r, uint8_t colour) {
+    using Signed = frame::native_t;
+    const int32_t dy_limit = gfx13::smaller<int32_t>(y0, SCREEN_HEIGHT - 1 - int32_t(y0));
+    const int32_t dx_limit = gfx13::smaller<int32_t>(x0, SCREEN_WIDTH - 1 - int32_t(x0));
     int32_t dx = 0;
     int32_t dy = r;
     int32_t error = 2 - 2 * dy;
+    bool traced_inside = false;
     while (dy >= 0) {
-        store_on_screen(batch, x0 + dx, y0 + dy, colour);
-        store_on_screen(batch, x0 + dx, y0 - dy, colour);
-        store_on_screen(batch, x0 - dx, y0 + dy, colour);
-        store_on_screen(batch, x0 - dx, y0 - dy, colour);
+        // Within the frame dx and dy are below 320 and the error term within
+        // a few times their sum of zero: the target's own width holds them.
+        if (!traced_inside && dy <= dy_limit && dx <= dx_limit) {
+            trace_point<Signed> at{Signed(dx), Signed(dy), Signed(error)};
+            // Where the columns reach past the circle, only dy ends the
+            // stretch: it is traced as a whole circle inside the frame is.
+            if (dx_limit >= int32_t(r))
+                trace_in_frame<false>(batch, x0, y0, &at, Signed(r), colour);
+            else
+                trace_in_frame<true>(batch, x0, y0, &at, Signed(dx_limit), colour);
+            dx = at.dx, dy = at.dy, error = at.error;
+            traced_inside = true;
+            continue;
+        }
+        // Each of the pass's two rows and two columns is tested once.
+        const int32_t right = x0 + dx, left = x0 - dx, below = y0 + dy, above = y0 - dy;
+        const bool below_inside = uint32_t(below) < SCREEN_HEIGHT, above_inside = uint32_t(above) < SCREEN_HEIGHT;
+        if (uint32_t(right) < SCREEN_WIDTH) {
+            if (below_inside) frame::store_cut_pixel(batch, coord_t(right), coord_t(below), colour);
+            if (above_inside) frame::store_cut_pixel(batch, coord_t(right), coord_t(above), colour);
+        }
+        if (uint32_t(left) < SCREEN_WIDTH) {
+            if (below_inside) frame::store_cut_pixel(batch, coord_t(left), coord_t(below), colour);
+            if (above_inside) frame::store_cut_pixel(batch, coord_t(left), coord_t(above), colour);
+        }
         if (error + dy > 0) {
             dy -= 1;
             error += 1 - 2 * dy;
