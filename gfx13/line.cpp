@@ -48,12 +48,13 @@ void plot(const Batch& batch, coord_t major, coord_t minor, uint8_t colour) {
 // doubled deltas; every result is cast back to it, so that a 16-bit target
 // wraps as its machine would. Which axis is the major one is asked once a
 // line, not once a pixel: each case has a loop of its own.
+// The walk from any of its steps: `steps` pixels from the one at the axes'
+// positions, with the error term as the walk from the start has it there.
 template <class Signed, bool YMajor, bool Inside, class Batch>
-void walk(const Batch& batch, axis major, axis minor, uint8_t colour) {
+void walk_steps(const Batch& batch, axis major, axis minor, Signed error, coord_t steps, uint8_t colour) {
     const Signed twice_major = Signed(2 * major.delta);
     const Signed twice_minor = Signed(2 * minor.delta);
-    Signed error = Signed(twice_minor - twice_major);
-    for (coord_t done = 0; done < major.delta; ++done) {
+    for (coord_t done = 0; done < steps; ++done) {
         plot<YMajor, Inside>(batch, major.position, minor.position, colour);
         // At most once per step: the error is below 2D here because d <= D.
         if (error >= 0) {
@@ -63,6 +64,12 @@ void walk(const Batch& batch, axis major, axis minor, uint8_t colour) {
         major.position = coord_t(major.position + major.step);
         error = Signed(error + twice_minor);
     }
+}
+
+template <class Signed, bool YMajor, bool Inside, class Batch>
+void walk(const Batch& batch, axis major, axis minor, uint8_t colour) {
+    const Signed error = Signed(2 * minor.delta - 2 * major.delta);
+    walk_steps<Signed, YMajor, Inside>(batch, major, minor, error, major.delta, colour);
 }
 
 template <class Signed, bool Inside, class Batch>
@@ -219,11 +226,24 @@ void walk_cut_along(const Batch& batch, const cut_walk& cut, uint8_t colour) {
     const coord_t y = YMajor ? cut.major.position : cut.minor.position;
     const coord_t last_x = YMajor ? cut.last_minor : cut.last_major;
     const coord_t last_y = YMajor ? cut.last_major : cut.last_minor;
-    const frame::cursor at = frame::cursor_at(x, y);
-    if (cut.major.step > 0)
-        walk_cut_towards<YMajor, +1>(batch, at, cut, colour);
-    else
-        walk_cut_towards<YMajor, -1>(batch, at, cut, colour);
+    if constexpr (frame::pixels_through_calls) {
+        // Every pixel a call: the walk of a line inside the frame, from the
+        // cut's first step, which costs the calls' registers less than a
+        // cursor's moves do.
+        const coord_t steps = coord_t(cut.count - 1);
+        if (sizeof(frame::native_t) < sizeof(int32_t) && cut.major.delta > kLongestNativeWalk)
+            gfx13::run_apart<walk_steps<int32_t, YMajor, true, Batch>>(batch, cut.major, cut.minor, cut.error, steps,
+                                                                       colour);
+        else
+            gfx13::run_apart<walk_steps<frame::native_t, YMajor, true, Batch>>(
+                batch, cut.major, cut.minor, frame::native_t(cut.error), steps, colour);
+    } else {
+        const frame::cursor at = frame::cursor_at(x, y);
+        if (cut.major.step > 0)
+            walk_cut_towards<YMajor, +1>(batch, at, cut, colour);
+        else
+            walk_cut_towards<YMajor, -1>(batch, at, cut, colour);
+    }
     frame::store_cut_pixel(batch, last_x, last_y, colour);
 }
 
