@@ -144,23 +144,8 @@ void trace_outline_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r
     int32_t dx = 0;
     int32_t dy = r;
     int32_t error = 2 - 2 * dy;
-    bool traced_inside = false;
-    while (dy >= 0) {
-        // Within the frame dx and dy are below 320 and the error term within
-        // a few times their sum of zero: the target's own width holds them.
-        if (!traced_inside && dy <= dy_limit && dx <= dx_limit) {
-            trace_point<Signed> at{Signed(dx), Signed(dy), Signed(error)};
-            // Where the columns reach past the circle, only dy ends the
-            // stretch: it is traced as a whole circle inside the frame is.
-            if (dx_limit >= int32_t(r))
-                trace_in_frame<false>(batch, x0, y0, &at, Signed(r), colour);
-            else
-                trace_in_frame<true>(batch, x0, y0, &at, Signed(dx_limit), colour);
-            dx = at.dx, dy = at.dy, error = at.error;
-            traced_inside = true;
-            continue;
-        }
-        // Each of the pass's two rows and two columns is tested once.
+    // One pass with each of its two rows and two columns tested once.
+    const auto checked_pass = [&] {
         const int32_t right = x0 + dx, left = x0 - dx, below = y0 + dy, above = y0 - dy;
         const bool below_inside = uint32_t(below) < SCREEN_HEIGHT, above_inside = uint32_t(above) < SCREEN_HEIGHT;
         if (uint32_t(right) < SCREEN_WIDTH) {
@@ -179,7 +164,23 @@ void trace_outline_clipped(const Batch& batch, coord_t x0, coord_t y0, coord_t r
             dx += 1;
             error += 2 * dx + 1;
         }
+    };
+    // Before the stretch inside the frame: some row or column is outside.
+    while (dy >= 0 && (dy > dy_limit || dx > dx_limit)) checked_pass();
+    if (dy >= 0) {
+        // Within the frame dx and dy are below 320 and the error term within
+        // a few times their sum of zero: the target's own width holds them.
+        trace_point<Signed> at{Signed(dx), Signed(dy), Signed(error)};
+        // Where the columns reach past the circle, only dy ends the stretch:
+        // it is traced as a whole circle inside the frame is.
+        if (dx_limit >= int32_t(r))
+            trace_in_frame<false>(batch, x0, y0, &at, Signed(r), colour);
+        else
+            trace_in_frame<true>(batch, x0, y0, &at, Signed(dx_limit), colour);
+        dx = at.dx, dy = at.dy, error = at.error;
     }
+    // After it, dx has passed its columns and stays past them.
+    while (dy >= 0) checked_pass();
 }
 
 // A row's painted columns first to last, left to right; the run lies inside

@@ -11,8 +11,8 @@ set(GFX13_COUNT_BOUNDS_drawing_pm32
   "draw_hline<=1.5" "fill_rect<=1.5" "draw_vline<=2.0" "draw_rect<=2.0"
   "draw_line<=7" "draw_line_ending_outside<=7.02" "draw_line_leaving_far<=12.8"  # draw_line 6.39
   "draw_circle<=7"
-  # One row past the edge: 7.04 against 6.37 inside, not yet within 1.1x.
-  "draw_circle_r99<=6.45" "draw_circle_r100<=7.1"
+  # One row past the edge within 1.1x of inside it (6.98 against 6.37).
+  "draw_circle_r99<=6.45" "draw_circle_r100<=7.01"
   "fill_circle_outside, per visited pixel<=6"
   # One row past the edge within 1.1x of inside it, per pixel drawn
   # (5.49 against 5.20).
