@@ -47,9 +47,9 @@ void plot(const Batch& batch, coord_t major, coord_t minor, uint8_t colour) {
 // All pixels but the end point. Signed is the width of the error term and the
 // doubled deltas; every result is cast back to it, so that a 16-bit target
 // wraps as its machine would. Which axis is the major one is asked once a
-// line, not once a pixel: each case has a loop of its own.
-// The walk from any of its steps: `steps` pixels from the one at the axes'
-// positions, with the error term as the walk from the start has it there.
+// line, not once a pixel: each case has a loop of its own. The walk may start
+// at any of its steps: `steps` pixels from the one at the axes' positions,
+// with the error term as the walk from the start has it there.
 template <class Signed, bool YMajor, bool Inside, class Batch>
 void walk_steps(const Batch& batch, axis major, axis minor, Signed error, coord_t steps, uint8_t colour) {
     const Signed twice_major = Signed(2 * major.delta);
@@ -134,11 +134,10 @@ cut_walk cut_to_frame(axis major, axis minor, bool y_major) {
 // a loop of its own, so that both steps are constants and the walk's whole
 // state stays in registers: apart from the rest of draw_line, which would
 // otherwise claim some of them.
-// Signed is the width of the error term and the doubled deltas, the target's
-// own for a line near the frame and 32 bits for a longer one.
-template <class Signed, bool YMajor, int MajorStep, int MinorStep, class Batch>
+template <bool YMajor, int MajorStep, int MinorStep, class Batch>
 void walk_inside(const Batch& batch, frame::cursor at, uint32_t steps, coord_t major_delta, coord_t minor_delta,
-                 Signed error, uint8_t colour) {
+                 frame::native_t error, uint8_t colour) {
+    using Signed = frame::native_t;
     const Signed twice_major = Signed(2 * major_delta);
     const Signed twice_minor = Signed(2 * minor_delta);
     const Signed straight_error = twice_minor, diagonal_error = Signed(twice_minor - twice_major);
@@ -164,10 +163,10 @@ template <int AcrossStep, int DownStep, class Batch>
 inline void walk_inside_either(const Batch& batch, frame::cursor at, coord_t across, coord_t down, uint8_t colour) {
     // The tie keeps x as the major axis; the error term starts at 2d - 2D.
     if (down > across)
-        gfx13::run_apart<walk_inside<frame::native_t, true, DownStep, AcrossStep, Batch>>(
+        gfx13::run_apart<walk_inside<true, DownStep, AcrossStep, Batch>>(
             batch, at, uint32_t(down), down, across, frame::native_t(2 * across - 2 * down), colour);
     else
-        gfx13::run_apart<walk_inside<frame::native_t, false, AcrossStep, DownStep, Batch>>(
+        gfx13::run_apart<walk_inside<false, AcrossStep, DownStep, Batch>>(
             batch, at, uint32_t(across), across, down, frame::native_t(2 * down - 2 * across), colour);
 }
 
@@ -195,29 +194,19 @@ inline void draw_inside(const Batch& batch, coord_t x1, coord_t y1, coord_t x2, 
 // crosses the frame is still the exact line.
 constexpr coord_t kLongestNativeWalk = coord_t(kNativeMax / 2 < 0xFFFF ? kNativeMax / 2 : 0xFFFF);
 
-// The cut part's walk in each direction, both steps constants as for a line
-// inside the frame.
-template <class Signed, bool YMajor, int MajorStep, class Batch>
-void walk_cut_in(const Batch& batch, frame::cursor at, const cut_walk& cut, uint8_t colour) {
-    const Signed error = Signed(cut.error);
-    const uint32_t steps = uint32_t(cut.count) - 1;
-    if (cut.minor.step > 0)
-        gfx13::run_apart<walk_inside<Signed, YMajor, MajorStep, +1, Batch>>(batch, at, steps, cut.major.delta,
-                                                                            cut.minor.delta, error, colour);
-    else
-        gfx13::run_apart<walk_inside<Signed, YMajor, MajorStep, -1, Batch>>(batch, at, steps, cut.major.delta,
-                                                                            cut.minor.delta, error, colour);
-}
-
+// The cut part's walk by a cursor in each direction, both steps constants as
+// for a line inside the frame. Where pixels are stored in place the error
+// term is 32 bits wide, which holds it for every line.
 template <bool YMajor, int MajorStep, class Batch>
 void walk_cut_towards(const Batch& batch, frame::cursor at, const cut_walk& cut, uint8_t colour) {
-    if constexpr (sizeof(frame::native_t) < sizeof(int32_t)) {
-        if (cut.major.delta > kLongestNativeWalk) {
-            walk_cut_in<int32_t, YMajor, MajorStep>(batch, at, cut, colour);
-            return;
-        }
-    }
-    walk_cut_in<frame::native_t, YMajor, MajorStep>(batch, at, cut, colour);
+    const frame::native_t error = frame::native_t(cut.error);
+    const uint32_t steps = uint32_t(cut.count) - 1;
+    if (cut.minor.step > 0)
+        gfx13::run_apart<walk_inside<YMajor, MajorStep, +1, Batch>>(batch, at, steps, cut.major.delta,
+                                                                    cut.minor.delta, error, colour);
+    else
+        gfx13::run_apart<walk_inside<YMajor, MajorStep, -1, Batch>>(batch, at, steps, cut.major.delta,
+                                                                    cut.minor.delta, error, colour);
 }
 
 template <bool YMajor, class Batch>
@@ -252,7 +241,8 @@ void walk_cut_along(const Batch& batch, const cut_walk& cut, uint8_t colour) {
 // that pixel, which is then stored); apart from draw_line, whose walk of a
 // line inside the frame it would otherwise crowd. Every pixel of the cut part
 // lies inside the frame; the error term stays within -2D .. 2D, which a
-// 32-bit one holds for every line.
+// 32-bit one holds for every line, and the target's own where D is at most
+// kLongestNativeWalk.
 template <class Batch>
 void walk_cut(const Batch& batch, axis major, axis minor, bool y_major, uint8_t colour) {
     const cut_walk cut = cut_to_frame(major, minor, y_major);
