@@ -1,11 +1,9 @@
 // Lines. Runs along a row or column are first cut at the frame's edge, so that
 // a bound of up to 65535 costs nothing, the loop always ends and no pixel of
 // it needs a check; a line between two points of the frame needs none either.
-// Where pixels are stored in place, any other line is cut to the part of its
-// walk inside the frame before it is walked, so that it too stores exactly its
-// pixels there without a check, at a cost that follows those pixels alone;
-// where every pixel is a call of put_pixel_ns, the call skips what lies
-// outside.
+// Any other line is cut to the part of its walk inside the frame before it is
+// walked, so that it too stores exactly its pixels there without a check, at
+// a cost that follows those pixels alone.
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -49,13 +47,14 @@ void plot(const Batch& batch, coord_t major, coord_t minor, uint8_t colour) {
 // All pixels but the end point. Signed is the width of the error term and the
 // doubled deltas; every result is cast back to it, so that a 16-bit target
 // wraps as its machine would. Which axis is the major one is asked once a
-// line, not once a pixel: each case has a loop of its own.
+// line, not once a pixel: each case has a loop of its own. The walk may start
+// at any of its steps: `steps` pixels from the one at the axes' positions,
+// with the error term as the walk from the start has it there.
 template <class Signed, bool YMajor, bool Inside, class Batch>
-void walk(const Batch& batch, axis major, axis minor, uint8_t colour) {
+void walk_steps(const Batch& batch, axis major, axis minor, Signed error, coord_t steps, uint8_t colour) {
     const Signed twice_major = Signed(2 * major.delta);
     const Signed twice_minor = Signed(2 * minor.delta);
-    Signed error = Signed(twice_minor - twice_major);
-    for (coord_t done = 0; done < major.delta; ++done) {
+    for (coord_t done = 0; done < steps; ++done) {
         plot<YMajor, Inside>(batch, major.position, minor.position, colour);
         // At most once per step: the error is below 2D here because d <= D.
         if (error >= 0) {
@@ -65,6 +64,12 @@ void walk(const Batch& batch, axis major, axis minor, uint8_t colour) {
         major.position = coord_t(major.position + major.step);
         error = Signed(error + twice_minor);
     }
+}
+
+template <class Signed, bool YMajor, bool Inside, class Batch>
+void walk(const Batch& batch, axis major, axis minor, uint8_t colour) {
+    const Signed error = Signed(2 * minor.delta - 2 * major.delta);
+    walk_steps<Signed, YMajor, Inside>(batch, major, minor, error, major.delta, colour);
 }
 
 template <class Signed, bool Inside, class Batch>
@@ -99,9 +104,7 @@ step_span steps_inside(int32_t position, frame::native_t step, int32_t last, int
     return {gfx13::larger<int32_t>(0, position - (limit - 1)), gfx13::smaller<int32_t>(last, position)};
 }
 
-// Only the targets that store pixels in place cut lines; where every pixel is
-// a call, put_pixel_ns skips what lies outside.
-[[maybe_unused]] cut_walk cut_to_frame(axis major, axis minor, bool y_major) {
+cut_walk cut_to_frame(axis major, axis minor, bool y_major) {
     const int32_t major_limit = y_major ? SCREEN_HEIGHT : SCREEN_WIDTH;
     const int32_t minor_limit = y_major ? SCREEN_WIDTH : SCREEN_HEIGHT;
     const uint32_t D = major.delta, d = minor.delta;
@@ -127,13 +130,13 @@ step_span steps_inside(int32_t position, frame::native_t step, int32_t last, int
 
 // A line between two points of the frame: no pixel of it is checked, and the
 // pixel is a cursor moved a step at a time, straight along the major axis or
-// diagonally, until it reaches the end point. Each direction has a loop of its
-// own, so that both steps are constants and the walk's whole state stays in
-// registers: apart from the rest of draw_line, which would otherwise claim
-// some of them.
+// diagonally, for a count of steps known before the walk. Each direction has
+// a loop of its own, so that both steps are constants and the walk's whole
+// state stays in registers: apart from the rest of draw_line, which would
+// otherwise claim some of them.
 template <bool YMajor, int MajorStep, int MinorStep, class Batch>
-void walk_inside(const Batch& batch, frame::cursor at, frame::cursor end, coord_t major_delta,
-                 coord_t minor_delta, frame::native_t error, uint8_t colour) {
+void walk_inside(const Batch& batch, frame::cursor at, uint32_t steps, coord_t major_delta, coord_t minor_delta,
+                 frame::native_t error, uint8_t colour) {
     using Signed = frame::native_t;
     const Signed twice_major = Signed(2 * major_delta);
     const Signed twice_minor = Signed(2 * minor_delta);
@@ -141,7 +144,8 @@ void walk_inside(const Batch& batch, frame::cursor at, frame::cursor end, coord_
     const frame::cursor_step straight = YMajor ? frame::step_of(0, MajorStep) : frame::step_of(MajorStep, 0);
     const frame::cursor_step diagonal =
         YMajor ? frame::step_of(MinorStep, MajorStep) : frame::step_of(MajorStep, MinorStep);
-    while (!(at == end)) {
+    GFX13_WALK_LOOP
+    for (uint32_t left = steps; left != 0; --left) {
         frame::store_cut_pixel(batch, at, colour);
         if (error >= 0) {
             error = Signed(error + diagonal_error);
@@ -156,32 +160,31 @@ void walk_inside(const Batch& batch, frame::cursor at, frame::cursor end, coord_
 }
 
 template <int AcrossStep, int DownStep, class Batch>
-inline void walk_inside_either(const Batch& batch, frame::cursor at, frame::cursor end, coord_t across,
-                               coord_t down, uint8_t colour) {
+inline void walk_inside_either(const Batch& batch, frame::cursor at, coord_t across, coord_t down, uint8_t colour) {
     // The tie keeps x as the major axis; the error term starts at 2d - 2D.
     if (down > across)
         gfx13::run_apart<walk_inside<true, DownStep, AcrossStep, Batch>>(
-            batch, at, end, down, across, frame::native_t(2 * across - 2 * down), colour);
+            batch, at, uint32_t(down), down, across, frame::native_t(2 * across - 2 * down), colour);
     else
         gfx13::run_apart<walk_inside<false, AcrossStep, DownStep, Batch>>(
-            batch, at, end, across, down, frame::native_t(2 * down - 2 * across), colour);
+            batch, at, uint32_t(across), across, down, frame::native_t(2 * down - 2 * across), colour);
 }
 
 // All pixels but the end point, as the walk below stores them and in the same
 // order: a step that does not move along the minor axis is never taken.
 template <class Batch>
 inline void draw_inside(const Batch& batch, coord_t x1, coord_t y1, coord_t x2, coord_t y2, uint8_t colour) {
-    const frame::cursor at = frame::cursor_at(x1, y1), end = frame::cursor_at(x2, y2);
+    const frame::cursor at = frame::cursor_at(x1, y1);
     if (x2 > x1) {
         if (y2 > y1)
-            walk_inside_either<+1, +1>(batch, at, end, coord_t(x2 - x1), coord_t(y2 - y1), colour);
+            walk_inside_either<+1, +1>(batch, at, coord_t(x2 - x1), coord_t(y2 - y1), colour);
         else
-            walk_inside_either<+1, -1>(batch, at, end, coord_t(x2 - x1), coord_t(y1 - y2), colour);
+            walk_inside_either<+1, -1>(batch, at, coord_t(x2 - x1), coord_t(y1 - y2), colour);
     } else {
         if (y2 > y1)
-            walk_inside_either<-1, +1>(batch, at, end, coord_t(x1 - x2), coord_t(y2 - y1), colour);
+            walk_inside_either<-1, +1>(batch, at, coord_t(x1 - x2), coord_t(y2 - y1), colour);
         else
-            walk_inside_either<-1, -1>(batch, at, end, coord_t(x1 - x2), coord_t(y1 - y2), colour);
+            walk_inside_either<-1, -1>(batch, at, coord_t(x1 - x2), coord_t(y1 - y2), colour);
     }
 }
 
@@ -191,18 +194,19 @@ inline void draw_inside(const Batch& batch, coord_t x1, coord_t y1, coord_t x2, 
 // crosses the frame is still the exact line.
 constexpr coord_t kLongestNativeWalk = coord_t(kNativeMax / 2 < 0xFFFF ? kNativeMax / 2 : 0xFFFF);
 
-// The cut part's walk in each direction, both steps constants as for a line
-// inside the frame.
+// The cut part's walk by a cursor in each direction, both steps constants as
+// for a line inside the frame. Where pixels are stored in place the error
+// term is 32 bits wide, which holds it for every line.
 template <bool YMajor, int MajorStep, class Batch>
-void walk_cut_towards(const Batch& batch, frame::cursor at, frame::cursor end, const cut_walk& cut,
-                      uint8_t colour) {
+void walk_cut_towards(const Batch& batch, frame::cursor at, const cut_walk& cut, uint8_t colour) {
     const frame::native_t error = frame::native_t(cut.error);
+    const uint32_t steps = uint32_t(cut.count) - 1;
     if (cut.minor.step > 0)
-        gfx13::run_apart<walk_inside<YMajor, MajorStep, +1, Batch>>(batch, at, end, cut.major.delta, cut.minor.delta,
-                                                                    error, colour);
+        gfx13::run_apart<walk_inside<YMajor, MajorStep, +1, Batch>>(batch, at, steps, cut.major.delta,
+                                                                    cut.minor.delta, error, colour);
     else
-        gfx13::run_apart<walk_inside<YMajor, MajorStep, -1, Batch>>(batch, at, end, cut.major.delta, cut.minor.delta,
-                                                                    error, colour);
+        gfx13::run_apart<walk_inside<YMajor, MajorStep, -1, Batch>>(batch, at, steps, cut.major.delta,
+                                                                    cut.minor.delta, error, colour);
 }
 
 template <bool YMajor, class Batch>
@@ -211,11 +215,24 @@ void walk_cut_along(const Batch& batch, const cut_walk& cut, uint8_t colour) {
     const coord_t y = YMajor ? cut.major.position : cut.minor.position;
     const coord_t last_x = YMajor ? cut.last_minor : cut.last_major;
     const coord_t last_y = YMajor ? cut.last_major : cut.last_minor;
-    const frame::cursor at = frame::cursor_at(x, y), end = frame::cursor_at(last_x, last_y);
-    if (cut.major.step > 0)
-        walk_cut_towards<YMajor, +1>(batch, at, end, cut, colour);
-    else
-        walk_cut_towards<YMajor, -1>(batch, at, end, cut, colour);
+    if constexpr (frame::pixels_through_calls) {
+        // Every pixel a call: the walk of a line inside the frame, from the
+        // cut's first step, which costs the calls' registers less than a
+        // cursor's moves do.
+        const coord_t steps = coord_t(cut.count - 1);
+        if (sizeof(frame::native_t) < sizeof(int32_t) && cut.major.delta > kLongestNativeWalk)
+            gfx13::run_apart<walk_steps<int32_t, YMajor, true, Batch>>(batch, cut.major, cut.minor, cut.error, steps,
+                                                                       colour);
+        else
+            gfx13::run_apart<walk_steps<frame::native_t, YMajor, true, Batch>>(
+                batch, cut.major, cut.minor, frame::native_t(cut.error), steps, colour);
+    } else {
+        const frame::cursor at = frame::cursor_at(x, y);
+        if (cut.major.step > 0)
+            walk_cut_towards<YMajor, +1>(batch, at, cut, colour);
+        else
+            walk_cut_towards<YMajor, -1>(batch, at, cut, colour);
+    }
     frame::store_cut_pixel(batch, last_x, last_y, colour);
 }
 
@@ -223,8 +240,9 @@ void walk_cut_along(const Batch& batch, const cut_walk& cut, uint8_t colour) {
 // cursor from its first step inside to its last (the walk stops on reaching
 // that pixel, which is then stored); apart from draw_line, whose walk of a
 // line inside the frame it would otherwise crowd. Every pixel of the cut part
-// lies inside the frame; the error term stays within -2D .. 2D, which the
-// cursor walk's 32 bits hold for every line.
+// lies inside the frame; the error term stays within -2D .. 2D, which a
+// 32-bit one holds for every line, and the target's own where D is at most
+// kLongestNativeWalk.
 template <class Batch>
 void walk_cut(const Batch& batch, axis major, axis minor, bool y_major, uint8_t colour) {
     const cut_walk cut = cut_to_frame(major, minor, y_major);
@@ -260,18 +278,18 @@ void draw_line(uint16_t x1, uint16_t y1, uint16_t x2, uint16_t y2, uint8_t colou
     const bool y_major = minor.delta > major.delta;
     if (y_major) std::swap(major, minor);
     frame::with_batch([=](const auto& batch) {
-        if constexpr (!frame::pixels_through_calls) {
-            if (major.delta != 0)
-                gfx13::run_apart<walk_cut<std::decay_t<decltype(batch)>>>(batch, major, minor, y_major, colour);
-        } else if (both_ends_inside) {
-            // Every pixel a call of put_pixel_ns, which skips what lies
-            // outside the frame.
-            walk_either<frame::native_t, true>(batch, major, minor, y_major, colour);
-        } else if (major.delta <= kLongestNativeWalk) {
-            walk_either<frame::native_t, false>(batch, major, minor, y_major, colour);
-        } else {
-            walk_either<int32_t, false>(batch, major, minor, y_major, colour);
+        using Batch = std::decay_t<decltype(batch)>;
+        if constexpr (frame::pixels_through_calls) {
+            if (both_ends_inside) {
+                // Every pixel a call, none of them checked: the line never
+                // leaves the frame. Apart, as the cut walk is: inlined here,
+                // the walk loses registers to the rest of draw_line.
+                gfx13::run_apart<walk_either<frame::native_t, true, Batch>>(batch, major, minor, y_major, colour);
+                frame::store_cut_pixel(batch, x2, y2, colour);
+                return;
+            }
         }
+        if (major.delta != 0) gfx13::run_apart<walk_cut<Batch>>(batch, major, minor, y_major, colour);
         frame::store_pixel(batch, x2, y2, colour);
     });
 }

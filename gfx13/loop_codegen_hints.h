@@ -26,6 +26,15 @@
 #define GFX13_RUN_LOOP
 #endif
 
+// A line's walk, a count of steps each of which stores a pixel and then moves
+// straight or diagonally: unrolled where pixels are stored in place, so that
+// the count is tested once for every eight pixels.
+#if GFX13_PROTECTED_MODE
+#define GFX13_WALK_LOOP _Pragma("GCC unroll 8")
+#else
+#define GFX13_WALK_LOOP
+#endif
+
 namespace gfx13 {
 
 // Keeps an update of a loop's state where it is written: left alone, gcc sinks

@@ -99,6 +99,15 @@ struct routine {
 #define GFX13_ROUTINE(name, run, odd, model) \
     { #name, run<name>, run<reference_##name>, odd<name>, odd<reference_##name>, run<model> }
 
+// The cut forms, the library's alone: each beside its uncut twin above or
+// here, per pixel stored.
+struct cut_form {
+    const char* name;
+    void (*library)(uint8_t);
+    void (*model)(uint8_t);
+    uint32_t library_rate = 0, writes = 0;
+};
+
 }  // namespace
 
 int main() {
@@ -117,6 +126,18 @@ int main() {
         r.same_frame = frame_after(r.library, r.library_odd) == frame_after(r.reference, r.reference_odd);
         all_same = all_same && r.same_frame;
         r.writes = writes_of(r.model);
+    }
+    cut_form cut_forms[] = {
+        {"draw_line_ending_outside", lines_ending_outside<draw_line>, lines_ending_outside<count_line_until_outside>},
+        {"draw_line_leaving_far", lines_leaving_far<draw_line>, lines_leaving_far<count_line_until_outside>},
+        {"draw_circle_r99", middle_circles<draw_circle, 99>, middle_circles<count_circle_on_screen, 99>},
+        {"draw_circle_r100", middle_circles<draw_circle, 100>, middle_circles<count_circle_on_screen, 100>},
+        {"fill_circle_outside_r99", middle_fill<fill_circle_outside, 99>, middle_fill<count_outside, 99>},
+        {"fill_circle_outside_r100", middle_fill<fill_circle_outside, 100>, middle_fill<count_outside, 100>},
+    };
+    for (cut_form& c : cut_forms) {
+        c.writes = writes_of(c.model);
+        c.library_rate = bench::runs_per_kilotick(c.library);
     }
     const uint32_t per_byte_rate = bench::runs_per_kilotick(reference_fill_call_far);
     for (routine& r : routines) {
@@ -138,6 +159,10 @@ int main() {
         // Writes per second against stores per second of one call per byte.
         bench::print_ratio("library / call per byte", r.library_rate * (r.writes >> 4),
                            per_byte_rate * (FRAME_BYTES >> 4));
+    }
+    for (const cut_form& c : cut_forms) {
+        console_printf(" %s, %u writes a run; the library alone\n", c.name, unsigned(c.writes));
+        bench::print_instructions_per_pixel("library", c.library_rate, c.writes);
     }
     return all_same ? 0 : 1;
 }

@@ -23,6 +23,12 @@ template <corners_routine line>
 void lines_leaving_far(uint8_t colour) {
     for (uint16_t y = 0; y < SCREEN_HEIGHT; y += 2) line(0, y, 60000, uint16_t(SCREEN_HEIGHT - 1 - y), colour);
 }
+// Lines from the frame's left edge to 20 columns past its right one, the
+// first half of the fan's: each stores its pixels up to the edge.
+template <corners_routine line>
+void lines_ending_outside(uint8_t colour) {
+    for (uint16_t y = 0; y < SCREEN_HEIGHT; y += 2) line(0, y, SCREEN_WIDTH + 19, uint16_t(SCREEN_HEIGHT - 1 - y), colour);
+}
 template <run_routine hline>
 void every_row(uint8_t colour) {
     for (uint16_t y = 0; y < SCREEN_HEIGHT; ++y) hline(y, 0, SCREEN_WIDTH - 1, colour);
@@ -49,11 +55,16 @@ void outside_fills(uint8_t colour) {
     for (uint16_t r = 99; r > 0; r = uint16_t(r - 33)) fill(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, r, colour);
 }
 
-// One fill of the frame's middle: at radius 99 the circle lies inside the
-// frame, at 100 its square reaches one row and column past the edge.
+// One fill (or outline) of the frame's middle: at radius 99 the circle lies
+// inside the frame, at 100 its square reaches one row and column past the edge.
 template <run_routine fill, uint16_t Radius>
 void middle_fill(uint8_t colour) {
     fill(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, Radius, colour);
+}
+// The outline of the frame's middle ten times a run, at one radius.
+template <run_routine circle, uint16_t Radius>
+void middle_circles(uint8_t colour) {
+    for (uint8_t i = 0; i < 10; ++i) circle(SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2, Radius, colour);
 }
 
 // The models: each adds the pixels its routine writes to model_writes.
@@ -88,6 +99,26 @@ inline void count_circle(uint16_t, uint16_t, uint16_t r, uint8_t) {
     int32_t dx = 0, dy = r, error = 2 - 2 * dy;
     while (dy >= 0) {
         model_writes += 4;
+        if (error + dy > 0) {
+            dy -= 1;
+            error += 1 - 2 * dy;
+        }
+        if (dx > error) {
+            dx += 1;
+            error += 2 * dx + 1;
+        }
+    }
+}
+// The outline's points that lie on the screen (all four of every pass for a
+// circle inside the frame).
+inline void count_circle_on_screen(uint16_t x0, uint16_t y0, uint16_t r, uint8_t) {
+    const auto on_screen = [](int32_t x, int32_t y) {
+        return x >= 0 && x < SCREEN_WIDTH && y >= 0 && y < SCREEN_HEIGHT ? 1u : 0u;
+    };
+    int32_t dx = 0, dy = r, error = 2 - 2 * dy;
+    while (dy >= 0) {
+        model_writes += on_screen(x0 + dx, y0 + dy) + on_screen(x0 + dx, y0 - dy) + on_screen(x0 - dx, y0 + dy) +
+                        on_screen(x0 - dx, y0 - dy);
         if (error + dy > 0) {
             dy -= 1;
             error += 1 - 2 * dy;

@@ -19,6 +19,11 @@ struct split_address {
     static void store_pixel_byte(uint16_t x, uint16_t y, uint8_t colour) {
         far_pokeb(VIDEO_SEGMENT, pixel_offset_in<uint16_t>(x, y), byte_as_passed(colour));
     }
+    // A pixel the drawing routine has already cut to the frame: the same
+    // write without the check, its arguments in the registers in which
+    // put_pixel_ns takes them.
+    static void put_cut_pixel(uint16_t x, uint16_t y, uint32_t colour);
+    static void store_cut_pixel(uint16_t x, uint16_t y, uint8_t colour) { put_cut_pixel(x, y, colour); }
     static uint8_t load_byte(uint16_t segment, uint16_t offset) { return far_peekb(segment, offset); }
     static uint16_t load_word(uint16_t segment, uint16_t offset) { return far_peekw(segment, offset); }
 };

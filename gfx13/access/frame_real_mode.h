@@ -25,6 +25,12 @@ struct far_address {
     static void store_pixel_byte(uint16_t x, uint16_t y, uint8_t colour) {
         far_pokeb(platform::formed_address(kFrame + pixel_offset_in<uint32_t>(x, y)), colour);
     }
+    // A pixel the drawing routine has already cut to the frame: the same
+    // write without the check. The colour comes second, in the register in
+    // which far_pokeb takes it, so that it is handed on untouched and the
+    // caller keeps it there across the calls.
+    static void put_cut_pixel(uint16_t x, uint32_t colour, uint16_t y);
+    static void store_cut_pixel(uint16_t x, uint16_t y, uint8_t colour) { put_cut_pixel(x, colour, y); }
     static uint8_t load_byte(uint16_t segment, uint16_t offset) { return far_peekb(of(segment, offset)); }
     static uint16_t load_word(uint16_t segment, uint16_t offset) { return far_peekw(of(segment, offset)); }
 };

@@ -18,7 +18,8 @@ using offset_t = uint16_t;
 using unit_t = uint16_t;
 using native_t = int16_t;
 
-// Every pixel of a drawing routine is a call of put_pixel_ns.
+// Every pixel of a drawing routine is a call: of put_pixel_ns, or of its write
+// past the check where the routine has cut the pixel to the frame itself.
 inline constexpr bool pixels_through_calls = true;
 
 inline unit_t fill_value(uint8_t colour) { return uint16_t(colour * 0x0101u); }
@@ -54,9 +55,12 @@ inline uint16_t real_peekw(uint16_t segment, uint16_t offset) { return address_f
 // skips what lies outside the frame.
 inline void store_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) { put_pixel_ns(x, y, colour); }
 
-// A pixel already cut to the frame goes the same way: every pixel is one
-// put_pixel_ns call.
-inline void store_cut_pixel(const batch& b, uint16_t x, uint16_t y, uint8_t colour) { store_pixel(b, x, y, colour); }
+// A pixel already cut to the frame is one call of put_pixel_ns's write
+// without its check, which then calls far_pokeb as put_pixel_ns does: the
+// bounds are tested once for the run, not again at every pixel of it.
+inline void store_cut_pixel(const batch&, uint16_t x, uint16_t y, uint8_t colour) {
+    address_form::store_cut_pixel(x, y, colour);
+}
 
 // A pixel walked a step at a time (lines, circles): its coordinates, each
 // moved in 16-bit arithmetic as the machine's, for the put_pixel_ns call.
@@ -73,7 +77,7 @@ inline void move(cursor& c, cursor_step step) {
     c.x = uint16_t(c.x + step.across);
     c.y = uint16_t(c.y + step.down);
 }
-inline void store_cut_pixel(const batch& b, const cursor& c, uint8_t colour) { store_pixel(b, c.x, c.y, colour); }
+inline void store_cut_pixel(const batch& b, const cursor& c, uint8_t colour) { store_cut_pixel(b, c.x, c.y, colour); }
 
 // The back buffer: a far word copy from the buffer's segment.
 inline void copy_in(back_buffer_t buffer) { platform::real_copy_words(VIDEO_SEGMENT, buffer, FRAME_BYTES / 2); }
