@@ -2,10 +2,11 @@
 // routine's work, runs them all, and states each routine's ratio to its
 // yardstick after Google Benchmark's table (and in --benchmark_out).
 //
-// Unless told otherwise it runs every benchmark in 15 repetitions of 50 ms
+// Unless told otherwise it runs every benchmark in 30 repetitions of 50 ms
 // each, interleaved in random order, so that a disturbance on a shared machine
 // falls on a few repetitions of any benchmark and the least of three medians
-// stands.
+// (of ten each) stands. With 15 a ratio could still move by 7 % between two
+// runs in a row on a busy machine; with 30 they stay within about 3 %.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@
 namespace {
 
 const char* const kDefaults[] = {
-    "--benchmark_repetitions=15",
+    "--benchmark_repetitions=30",
     "--benchmark_min_time=0.05",
     "--benchmark_enable_random_interleaving=true",
     "--benchmark_display_aggregates_only=true",

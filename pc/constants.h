@@ -43,6 +43,8 @@
 #define DOS_READ_FILE 0x3F
 #define DOS_WRITE_HANDLE 0x40
 #define DOS_SEEK_FROM_START 0x4200
+/* 4Bh with AL 0: load and run the program named at DS:DX, ES:BX its parameter block. */
+#define DOS_EXEC 0x4B
 #define DOS_EXIT 0x4C
 #define DOS_GET_PSP_ADDRESS 0x62
 /* DOS memory blocks, in paragraphs of 16 bytes: 48h allocate (BX paragraphs,

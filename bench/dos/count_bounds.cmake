@@ -48,3 +48,10 @@ set(GFX13_COUNT_BOUNDS_drawing_int
 # four instructions are 6 a word before the loop's own count.
 set(GFX13_COUNT_BOUNDS_int
   "instructions per pixel, clear_screen<=3.15")
+# The pm32 start-up: cycles from the EXEC to main, and what each byte of heap
+# and stack adds (goal 0.3). The host measures counter 0's reload before the
+# program starts, which waits for the counter's next reload (up to a half
+# period at the BIOS's rate, 2,746,000 cycles): the bound is that and the rest
+# of the start-up with a little room (goal 60,000 with no such wait).
+set(GFX13_COUNT_BOUNDS_startup_pm32
+  "default heap and stack<=2800000" "cycles per byte of heap and stack<=0.3")

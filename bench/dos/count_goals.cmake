@@ -3,7 +3,9 @@
 # its bound is a slower build, not a busier machine. The test fails if a count
 # crosses its bound or is missing from the report.
 #   cmake -DRUNNER=<run-in-dosbox> -DPROGRAM=<file> -DCYCLES=<n> -DREPORT=<file>
-#         "-DGOALS=<figure><=<bound>;<figure>>=<bound>;..." -P count_goals.cmake
+#         "-DGOALS=<figure><=<bound>;<figure>>=<bound>;..."
+#         ["-DFILES=<file>;..."] ["-DARGUMENTS=<argument>;..."] -P count_goals.cmake
+# FILES go on the DOS drive beside the program; ARGUMENTS are its command line.
 # A figure is named as the report prints it: a routine's line
 # (" draw_line, 67660 writes a run: ..., 5.3 instructions per pixel") by the
 # routine, or that of a visited-pixel count by "<routine>, per visited pixel";
@@ -16,7 +18,12 @@ foreach(setting RUNNER PROGRAM CYCLES REPORT GOALS)
   endif()
 endforeach()
 
-execute_process(COMMAND ${RUNNER} --headless --cycles "fixed ${CYCLES}" --timeout 600 --output ${REPORT} ${PROGRAM}
+set(file_options)
+foreach(file IN LISTS FILES)
+  list(APPEND file_options --file ${file})
+endforeach()
+execute_process(COMMAND ${RUNNER} --headless --cycles "fixed ${CYCLES}" --timeout 600 --output ${REPORT}
+                        ${file_options} ${PROGRAM} ${ARGUMENTS}
   RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} ended with ${status} in DOSBox")

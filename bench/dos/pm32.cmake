@@ -11,3 +11,4 @@ add_custom_command(OUTPUT ${pm32_reference_object}
 gfx13_dos_bench(pm32_clear_bench pm32 BENCHPM.COM pm32 pm32_clear_bench.cpp ${pm32_reference_object})
 gfx13_dos_bench(pm32_drawing_bench pm32 DRAWPM.COM drawing_pm32 pm32_drawing_bench.cpp)
 gfx13_dos_bench(pm32_bitmap_bench pm32 BMAPPM.COM bitmaps_pm32 pm32_bitmap_bench.cpp ${pm32_reference_object})
+include(pm32_startup.cmake)

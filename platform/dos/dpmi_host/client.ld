@@ -1,8 +1,9 @@
 /* The 32-bit program as the DPMI host loads it: linked to address 0 of its
- * segment, a header of four dwords first (magic, entry offset, memory size,
- * offset of the stack's guard area), then code and data as the file holds
- * them, then the zeroed data, the heap, the guard area and the stack, which
- * the host zeroes (not the guard). The memory size is the initial ESP. A
+ * segment, a header of five dwords first (magic, entry offset, memory size,
+ * offset of the stack's guard area, end of .bss), then code and data as the
+ * file holds them, then .bss, which the host zeroes, and the heap, the guard
+ * area and the stack, which it leaves as it finds them (the heap writes what
+ * it needs; calloc zeroes its own blocks). The memory size is the initial ESP. A
  * program sets its stack size with the linker option
  * --defsym=__stack_size=<bytes> (a multiple of 16). */
 OUTPUT_FORMAT("elf32-i386")
@@ -21,6 +22,7 @@ SECTIONS
     LONG(_start)
     LONG(__memory_end)
     LONG(__stack_guard_area)
+    LONG(__bss_end)
   }
   .text : { *(.text.start) *(.text .text.*) }
   .rodata : { *(.rodata .rodata.*) }
@@ -42,6 +44,7 @@ SECTIONS
   .rel : { *(.rel.*) }
   ASSERT(SIZEOF(.got) == 0 && SIZEOF(.rel) == 0, "the program needs relocation: build it without -fpic")
   .bss (NOLOAD) : { *(.bss .bss.*) *(COMMON) }
+  __bss_end = .;
   . = ALIGN(16);
   __heap_start = .;
   . = . + __heap_size;

@@ -27,6 +27,7 @@ HOST_ORIGIN             equ 100h - 20h  ; the .EXE header's 32 bytes, then the h
 
 %include "constants.inc"
 %include "layouts.inc"
+%include "zero_memory.inc"
 %include "exe_header.inc"
 
 ; The client header at the image's start, as client.ld writes it.
@@ -35,6 +36,7 @@ struc client_header
         .entry          resd 1          ; the entry offset
         .memory_size    resd 1          ; image, zeroed data and stack: the initial ESP
         .guard_area     resd 1          ; the offset of the stack's guard area
+        .zeroed_end     resd 1          ; the end of .bss, which the host zeroes
 endstruc
 IMAGE_MAGIC             equ 'P32I'
 EXIT_STATUS_REFUSED     equ 1
@@ -123,6 +125,11 @@ entry:
         jc refuse_closing
         cmp ebx, ecx
         jae refuse_closing
+        mov ebx, [image_header + client_header.zeroed_end]
+        cmp ebx, IMAGE_FILE_SIZE        ; .bss lies between the file's bytes and the heap
+        jb refuse_closing
+        cmp ebx, [image_header + client_header.guard_area]
+        ja refuse_closing
         mov bx, cs
         mov [program_paragraph], bx     ; real mode's DS and ES: the PSP
         call run_under_installed_host   ; returns where none answers
@@ -249,15 +256,10 @@ start_program:
         mov ax, SEL_PROGRAM_DATA
         mov es, ax
         xor eax, eax
-        mov edi, IMAGE_FILE_SIZE        ; zero .bss and the stack, not the guard
-        mov ecx, [image_header + client_header.guard_area]
+        mov edi, IMAGE_FILE_SIZE        ; zero .bss; the heap and the stack are left as they are
+        mov ecx, [image_header + client_header.zeroed_end]
         sub ecx, edi
-        rep stosb
-        mov edi, [program_stack_limit]
-        inc edi
-        mov ecx, esp
-        sub ecx, edi
-        rep stosb
+        ZERO_BYTES
         push dword FLAG_INTERRUPT | 2
         push dword SEL_PROGRAM_CODE
         push dword [image_header + client_header.entry]

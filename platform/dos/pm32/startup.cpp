@@ -16,8 +16,8 @@ uint16_t linear_selector = 0;
 [[noreturn]] void pm32_start();
 }
 
-// The host enters here with DS = ES = SS, the stack set up and the memory
-// past the file zeroed.
+// The host enters here with DS = ES = SS, the stack set up and .bss zeroed
+// (the heap and the stack hold whatever the memory held before).
 __asm__(".section .text.start, \"ax\"\n"
         ".globl _start\n"
         "_start:\n"
