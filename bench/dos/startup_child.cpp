@@ -4,7 +4,7 @@
 // launcher's mailbox, through linear_selector.
 #include <stdint.h>
 
-#include "platform/targets/pm32.h"
+#include "platform/target_calls/pm32_calls.h"
 #include "platform/tick_clock.h"
 
 namespace {
