@@ -9,9 +9,11 @@
 # so that a run is the same frame for frame every time. FRAMES <n> gives the
 # program `--frames <n>` after ARGS (the examples' convention for a run of n
 # frames). In a DOS build, with DOS, the same test runs the DOS program in
-# DOSBox (tools/run-in-dosbox, headless) with ARGS; DOSBox takes no
-# scripted keys, so a DOS test with KEYS is added disabled, and the final
-# frame is checked on the host only. Without DOS a DOS build adds no test.
+# DOSBox (tools/run-in-dosbox, headless) with ARGS, KEYS typed into DOSBox's
+# window (run-in-dosbox --keys: Xvfb and xdotool; an @N waits that many
+# seventieths of a second, so a DOS run with timed keys follows wall time, not
+# frames); the final frame is checked on the host only. Without DOS a DOS
+# build adds no test.
 #
 # The test passes when the program exits with status 0 and
 #  - EXPECT_OUTPUT: names a file (relative to the calling directory) whose
@@ -85,8 +87,7 @@ function(gfx13_add_program_test)
          "-DPROGRAM=$<GENEX_EVAL:$<TARGET_PROPERTY:${arg_PROGRAM},GFX13_DOS_PROGRAM>>")
   else()
     set(timeout 60)
-    list(JOIN arg_KEYS " " keys)
-    list(APPEND options "-DPROGRAM=$<TARGET_FILE:${arg_PROGRAM}>" "-DKEYS=${keys}")
+    list(APPEND options "-DPROGRAM=$<TARGET_FILE:${arg_PROGRAM}>")
     # The display module (for the picture) goes beside the program's copy:
     # this build's, or an installed gfx13's.
     if(TARGET gfx13::display_module)
@@ -95,6 +96,8 @@ function(gfx13_add_program_test)
       list(APPEND options "-DDISPLAY_MODULE=$<TARGET_FILE:gfx13_display_module>")
     endif()
   endif()
+  list(JOIN arg_KEYS " " keys)
+  list(APPEND options "-DKEYS=${keys}")
   if(arg_TIMEOUT)
     set(timeout ${arg_TIMEOUT})
   endif()
@@ -111,7 +114,7 @@ function(gfx13_add_program_test)
     set_tests_properties(${arg_NAME} PROPERTIES LABELS "${arg_LABELS}")
   endif()
   if(on_dos AND arg_KEYS)
-    # Shown as not run rather than left out, so the gap is seen.
-    set_tests_properties(${arg_NAME} PROPERTIES DISABLED ON)
+    # Typed into a window: one at a time, so that no other run takes the focus.
+    set_tests_properties(${arg_NAME} PROPERTIES RUN_SERIAL TRUE)
   endif()
 endfunction()
