@@ -15,6 +15,10 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // The program reads the mouse and the keys once a frame: each event is held
 // for several frames.
 const HOLD = 200;
+// The emulated keyboard's typematic repeat, with room: DOSBox's starts after
+// 500 ms and repeats every 33 ms.
+const TYPEMATIC_DELAY_MS = 450;
+const TYPEMATIC_PERIOD_MS = 30;
 
 async function paint(viewport = {}) {
   requireProgram(site, "PAINT.COM");
@@ -63,16 +67,24 @@ test("a held key's repeats neither scroll the page nor reach DOS twice", async (
     const { page } = session;
     await page.focus("#screen");
     await page.evaluate(() => window.scrollTo(0, 0));
+    const pressed = Date.now();
     for (let i = 0; i < 20; i++) {
       await page.keyboard.down("ArrowDown");
       await sleep(20);
     }
     await page.keyboard.up("ArrowDown");
+    const held = Date.now() - pressed;
     await sleep(HOLD);
     assert.equal(await page.evaluate(() => window.scrollY), 0, "the page scrolled");
     const lines = await end(session);
-    // Down: scan code 80 (no character); one press however long it was held.
-    assert.equal(lines.filter((line) => line === "key scan 80 char 0").length, 1, lines.join("\n"));
+    // Down: scan code 80 (no character). The browser's 19 repeats add
+    // nothing: one press, and past the emulated keyboard's own typematic
+    // delay (half a second; a slow machine may hold the key that long) only
+    // the repeats that keyboard makes itself, some 30 a second.
+    const typematic = held < TYPEMATIC_DELAY_MS ? 0 : Math.ceil((held - TYPEMATIC_DELAY_MS) / TYPEMATIC_PERIOD_MS);
+    const presses = lines.filter((line) => line === "key scan 80 char 0").length;
+    assert.ok(presses >= 1 && presses <= 1 + typematic,
+      `${presses} presses for a key held ${held} ms (at most ${1 + typematic}):\n${lines.join("\n")}`);
   } finally {
     await session.close();
   }
